@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Divisalix developers
+# SPDX-License-Identifier: MIT
+#
+# Installs the Debian packages the build needs (only those missing), then
+# configures and builds into build/. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+DIVISALIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+DIVISALIX_BUILD=${DIVISALIX_BUILD:-$DIVISALIX_ROOT/build}
+
+# Installs the named packages that dpkg does not list as installed.
+install_missing() {
+    local missing=()
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
+TEST_PACKAGES=(googletest libgtest-dev)
+
+# Configures with the given options and builds into $DIVISALIX_BUILD; a second
+# run only rebuilds what changed.
+build_all() {
+    cmake -S "$DIVISALIX_ROOT" -B "$DIVISALIX_BUILD" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$DIVISALIX_BUILD" --parallel "$(nproc)"
+}

@@ -1,0 +1,247 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "calculadora.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+class CalculadoraTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsEmptyFocusedAndFixed();
+    void controlsSitAtTheirPlaces();
+    void keystrokes_data();
+    void keystrokes();
+    void tabFollowsTheKeypadOrder();
+    void altAPressesTheAboutKey_data();
+    void altAPressesTheAboutKey();
+    void enterAndEscapePressNothing();
+    void refusedConversionChangesNothing_data();
+    void refusedConversionChangesNothing();
+    void clearZeroesTheFields();
+    void displayHoldsTextsBeyondTheLineEditDefault();
+
+private:
+    QLineEdit *display() const { return m_window->findChild<QLineEdit *>(QStringLiteral("Display")); }
+    QPushButton *key(const QString &name) const { return m_window->findChild<QPushButton *>(name); }
+    void run(const QStringList &steps);
+
+    std::unique_ptr<Calculadora> m_window;
+    QStringList m_reports;
+};
+
+void CalculadoraTest::init()
+{
+    m_reports.clear();
+    m_window = std::make_unique<Calculadora>();
+    m_window->setErrorReporter([this](QWidget *, const QString &message) { m_reports << message; });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void CalculadoraTest::cleanup()
+{
+    m_window.reset();
+}
+
+// A step is the name of a key to click, or text to type after a '>'.
+void CalculadoraTest::run(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (step.startsWith(u'>')) {
+            display()->setFocus();
+            QTest::keyClicks(display(), step.mid(1));
+        } else {
+            QPushButton *button = key(step);
+            QVERIFY2(button, qPrintable(step));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+}
+
+void CalculadoraTest::startsEmptyFocusedAndFixed()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Divisalix"));
+    QCOMPARE(display()->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), display());
+    QCOMPARE(m_window->size(), QSize(331, 252));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_window->cantidad(), 0.0);
+    QCOMPARE(m_window->resultado(), 0.0);
+
+    QTest::keyClicks(display(), QStringLiteral("12"));
+    QCOMPARE(display()->text(), QStringLiteral("12"));
+}
+
+void CalculadoraTest::controlsSitAtTheirPlaces()
+{
+    // Pixels at 96 DPI of the twips layout; a user clicks here.
+    const struct { const char *name; const char *caption; QRect place; } controls[] = {
+        {"Apesetas", "Pts", {16, 80, 49, 25}}, {"Aeuros", "Euro", {72, 80, 49, 25}},
+        {"Siete", "7", {16, 120, 25, 25}},     {"Ocho", "8", {56, 120, 25, 25}},
+        {"Nueve", "9", {96, 120, 25, 25}},     {"Borrar", "C", {128, 120, 33, 89}},
+        {"Cuatro", "4", {16, 152, 25, 25}},    {"Cinco", "5", {56, 152, 25, 25}},
+        {"Seis", "6", {96, 152, 25, 25}},      {"Uno", "1", {16, 184, 25, 25}},
+        {"Dos", "2", {56, 184, 25, 25}},       {"Tres", "3", {96, 184, 25, 25}},
+        {"Cero", "0", {16, 216, 25, 25}},      {"Punto", ".", {56, 216, 25, 25}},
+        {"Acerca", "&Acerca de", {96, 216, 65, 25}},
+    };
+    QCOMPARE(display()->geometry(), QRect(16, 16, 137, 25));
+    for (const auto &c : controls) {
+        QPushButton *button = key(QString::fromLatin1(c.name));
+        QVERIFY2(button, c.name);
+        QCOMPARE(button->text(), QString::fromLatin1(c.caption));
+        QCOMPARE(button->geometry(), c.place);
+    }
+}
+
+void CalculadoraTest::keystrokes_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("0 0 -> 00") << QStringList{"Cero", "Cero"} << "00";
+    QTest::newRow("1 . 5 -> 1,5 (the point key writes a comma)")
+        << QStringList{"Uno", "Punto", "Cinco"} << "1,5";
+    QTest::newRow(". on an empty display -> ,") << QStringList{"Punto"} << ",";
+    QTest::newRow(". . -> ,, (no validation)") << QStringList{"Punto", "Punto"} << ",,";
+    QTest::newRow("every digit key appends its digit")
+        << QStringList{"Uno", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Siete", "Ocho", "Nueve", "Cero"}
+        << "1234567890";
+    QTest::newRow("C then 5 -> space and 5") << QStringList{"Uno", "Borrar", "Cinco"} << " 5";
+    QTest::newRow("C, 5, Euro -> 0,03") << QStringList{"Borrar", "Cinco", "Aeuros"} << "0,03";
+    QTest::newRow("empty display, Euro -> 0") << QStringList{"Aeuros"} << "0";
+    QTest::newRow("empty display, Pts -> 0") << QStringList{"Apesetas"} << "0";
+    QTest::newRow("1000 Euro -> 6,01") << QStringList{"Uno", "Cero", "Cero", "Cero", "Aeuros"} << "6,01";
+    QTest::newRow("1000 Euro Pts -> 999,98")
+        << QStringList{"Uno", "Cero", "Cero", "Cero", "Aeuros", "Apesetas"} << "999,98";
+    QTest::newRow("digits continue a result: 6,01 then 5 -> 6,015")
+        << QStringList{"Uno", "Cero", "Cero", "Cero", "Aeuros", "Cinco"} << "6,015";
+    QTest::newRow("typed 2,5 then Pts -> 415,96") << QStringList{">2,5", "Apesetas"} << "415,96";
+    QTest::newRow("typed text is extended by the keys") << QStringList{">12", "Tres"} << "123";
+    QTest::newRow("typed grouped amount converts") << QStringList{">1.000", "Aeuros"} << "6,01";
+}
+
+void CalculadoraTest::keystrokes()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    run(steps);
+    QCOMPARE(display()->text(), expected);
+    QVERIFY(m_reports.isEmpty());
+}
+
+void CalculadoraTest::tabFollowsTheKeypadOrder()
+{
+    const QStringList expected{"Cero", "Uno", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Nueve",
+                               "Ocho", "Siete", "Borrar", "Apesetas", "Aeuros", "Punto", "Acerca",
+                               "Display"};
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void CalculadoraTest::altAPressesTheAboutKey_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("from the display") << "Display";
+    QTest::newRow("from a digit key") << "Siete";
+    QTest::newRow("from a conversion key") << "Aeuros";
+}
+
+void CalculadoraTest::altAPressesTheAboutKey()
+{
+    QFETCH(QString, focused);
+    QWidget *widget = m_window->findChild<QWidget *>(focused);
+    widget->setFocus();
+    QSignalSpy pressed(m_window.get(), &Calculadora::acercaPressed);
+    QTest::keyClick(widget, Qt::Key_A, Qt::AltModifier);
+    // An access key animates the press before the click arrives.
+    QTRY_COMPARE(pressed.count(), 1);
+    QCOMPARE(display()->text(), QString());
+}
+
+void CalculadoraTest::enterAndEscapePressNothing()
+{
+    QSignalSpy pressed(m_window.get(), &Calculadora::acercaPressed);
+    QTest::keyClicks(display(), QStringLiteral("1000"));
+    for (const auto k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(display(), k);
+    // Enter on a focused key does not press it either: only Space does.
+    key(QStringLiteral("Aeuros"))->setFocus();
+    QTest::keyClick(key(QStringLiteral("Aeuros")), Qt::Key_Return);
+    QCOMPARE(display()->text(), QStringLiteral("1000"));
+    QCOMPARE(m_window->cantidad(), 0.0);
+    QCOMPARE(pressed.count(), 0);
+    QVERIFY(m_window->isVisible());
+
+    QTest::keyClick(key(QStringLiteral("Aeuros")), Qt::Key_Space);
+    QCOMPARE(display()->text(), QStringLiteral("6,01"));
+}
+
+void CalculadoraTest::refusedConversionChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("convertKey");
+    QTest::newRow("letters after a result") << "abc" << "Aeuros";
+    QTest::newRow("a second comma") << ",5" << "Apesetas";
+    QTest::newRow("too large a product") << "E+306" << "Apesetas";
+}
+
+void CalculadoraTest::refusedConversionChangesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, convertKey);
+    run({"Uno", "Cero", "Cero", "Cero", "Aeuros"}); // 6,01 with fields set
+    const double cantidad = m_window->cantidad();
+    const double resultado = m_window->resultado();
+    run({">" + typed});
+    const QString before = display()->text();
+
+    run({convertKey});
+
+    QCOMPARE(display()->text(), before);
+    QCOMPARE(m_window->cantidad(), cantidad);
+    QCOMPARE(m_window->resultado(), resultado);
+    QCOMPARE(m_reports.size(), 1);
+    QVERIFY(!m_reports.first().isEmpty());
+}
+
+void CalculadoraTest::clearZeroesTheFields()
+{
+    run({"Uno", "Cero", "Cero", "Cero", "Aeuros"});
+    QCOMPARE(m_window->cantidad(), 1000.0);
+    QCOMPARE(m_window->resultado(), 1000.0 / 166.386);
+    run({"Borrar"});
+    QCOMPARE(display()->text(), QStringLiteral(" "));
+    QCOMPARE(m_window->cantidad(), 0.0);
+    QCOMPARE(m_window->resultado(), 0.0);
+}
+
+void CalculadoraTest::displayHoldsTextsBeyondTheLineEditDefault()
+{
+    const QString longText = QStringLiteral("1") + QString(40000, u'0');
+    display()->setText(longText);
+    run({"Cinco"});
+    QCOMPARE(display()->text().size(), longText.size() + 1);
+}
+
+QTEST_MAIN(CalculadoraTest)
+#include "calculadora_test.moc"

@@ -1,0 +1,221 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "conversion.h"
+#include "numbertext.h"
+#include "rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+using divisa::ConversionError;
+using divisa::Direction;
+
+struct ConversionCase {
+    const char *rule;
+    std::string display;
+    Direction direction;
+    std::string expected; // the new display, or empty when refused
+    ConversionError error = ConversionError::None;
+};
+
+// Test names from the rule texts, so that a failure says which rule broke.
+template <typename Case>
+std::string ruleName(const testing::TestParamInfo<Case> &info)
+{
+    std::string name;
+    for (const char *c = info.param.rule; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name + "_" + std::to_string(info.index);
+}
+
+template <typename Case>
+void printRule(const Case &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
+
+constexpr auto E = Direction::ToEuros;
+constexpr auto P = Direction::ToPesetas;
+constexpr auto Unreadable = ConversionError::Unreadable;
+constexpr auto TooLarge = ConversionError::TooLarge;
+
+const ConversionCase Conversions[] = {
+    {"empty display reads as 0 (Euro)", "", E, "0"},
+    {"empty display reads as 0 (Pts)", "", P, "0"},
+    {"1000 pta -> 6,01", "1000", E, "6,01"},
+    {"100 pta -> 0,6 without trailing zero", "100", E, "0,6"},
+    {"1 pta -> 0,01", "1", E, "0,01"},
+    {"5 pta -> 0,03", "5", E, "0,03"},
+    {"166,386 pta -> 1 without separator", "166,386", E, "1"},
+    {"1 EUR -> 166,39", "1", P, "166,39"},
+    {"0,5 EUR -> 83,19", "0,5", P, "83,19"},
+    {"100 EUR -> 16638,6", "100", P, "16638,6"},
+    {"2,5 EUR -> 415,96 (tie goes to even)", "2,5", P, "415,96"},
+    {"6,01 EUR -> 999,98 (no way back to 1000)", "6,01", P, "999,98"},
+    {"leading space left by C is ignored", " 5", E, "0,03"},
+    {"trailing spaces are ignored", "1000   ", E, "6,01"},
+    {"comma first reads as 0,5", ",5", P, "83,19"},
+    {"comma last reads as a whole number", "5,", P, "831,93"},
+    {"plus sign", "+1000", E, "6,01"},
+    {"minus sign", "-1000", E, "-6,01"},
+    {"tiny negative result is written 0, never -0", "-0,001", E, "0"},
+    {"points group thousands", "1.000", E, "6,01"},
+    {"several groups and decimals", "12.345.678,5", E, "74199,02"},
+    {"exponent as the program writes it", "1,5E+20", P, "2,49579E+22"},
+    {"lower-case exponent without sign", "1e3", E, "6,01"},
+    {"1E+306 EUR -> 1,66386E+308 (too large to round)", "1E+306", P, "1,66386E+308"},
+    {"largest double to euros", "1,7976931348623157E+308", E, "1,08043533401988E+306"},
+    {"magnitude below a double reads as 0", "1E-400", E, "0"},
+    {"digits beyond double precision still read", "1000,0000000000000000000000001", E, "6,01"},
+    {"one space only (after C) cannot be read", " ", E, "", Unreadable},
+    {"a lone comma is not a number", ",", E, "", Unreadable},
+    {"two commas", "1,2,3", E, "", Unreadable},
+    {"point not between groups of three", "1.5", E, "", Unreadable},
+    {"group of four digits", "1.0000", E, "", Unreadable},
+    {"first group longer than three", "1000.000", E, "", Unreadable},
+    {"point before any digit", ".000", E, "", Unreadable},
+    {"point in the decimals", "1,000.000", E, "", Unreadable},
+    {"point at the end", "1.000.", E, "", Unreadable},
+    {"letters", "abc", E, "", Unreadable},
+    {"infinity", "inf", E, "", Unreadable},
+    {"not a number", "nan", E, "", Unreadable},
+    {"hexadecimal", "0x10", E, "", Unreadable},
+    {"exponent without digits", "1E+", E, "", Unreadable},
+    {"exponent without mantissa", "E5", E, "", Unreadable},
+    {"space inside the number", "1 000", E, "", Unreadable},
+    {"space after the sign", "- 5", E, "", Unreadable},
+    {"sign at the end", "5-", E, "", Unreadable},
+    {"non-ASCII digits", "\xd9\xa1\xd9\xa2", E, "", Unreadable},
+    {"beyond the range of a double", "1E+309", E, "", Unreadable},
+    {"product beyond the range of a double", "1,1E+306", P, "", TooLarge},
+};
+
+void PrintTo(const ConversionCase &c, std::ostream *os) { printRule(c, os); }
+
+class ConversionTable : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(ConversionTable, WritesTheRoundedResult)
+{
+    const auto &c = GetParam();
+    const auto result = divisa::convert(c.display, c.direction);
+    EXPECT_EQ(result.error, c.error) << c.rule;
+    if (c.error == ConversionError::None) {
+        EXPECT_EQ(result.display, c.expected) << c.rule;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ConversionTable, testing::ValuesIn(Conversions),
+                         ruleName<ConversionCase>);
+
+TEST(Conversion, KeepsTheAmountReadAndTheUnroundedResult)
+{
+    const auto result = divisa::convert("1000", Direction::ToEuros);
+    EXPECT_EQ(result.cantidad, 1000.0);
+    EXPECT_EQ(result.resultado, 1000.0 / 166.386);
+    EXPECT_NEAR(result.resultado, 6.0101210438, 1e-10);
+}
+
+TEST(Conversion, ReadsAMillionCharacterDisplay)
+{
+    std::string tiny = "0,";
+    tiny.append(1'000'000, '0').append("1");
+    EXPECT_EQ(divisa::convert(tiny, Direction::ToPesetas).display, "0");
+    std::string huge = "1";
+    huge.append(1'000'000, '0');
+    EXPECT_EQ(divisa::convert(huge, Direction::ToPesetas).error, ConversionError::Unreadable);
+}
+
+struct WriteCase {
+    const char *rule;
+    double value;
+    std::string expected;
+};
+
+const WriteCase Writes[] = {
+    {"whole number has no separator", 1.0, "1"},
+    {"trailing zeros dropped", 0.60, "0,6"},
+    {"negative zero is 0", -0.0, "0"},
+    {"negative value", -1.5, "-1,5"},
+    {"0.1 + 0.2 shows as 0,3 at 15 digits", 0.1 + 0.2, "0,3"},
+    {"exponent -4 is still fixed", 0.0001, "0,0001"},
+    {"exponent -5 switches to E notation", 0.00001, "1E-05"},
+    {"exponent 14 is still fixed", 123456789012345.0, "123456789012345"},
+    {"10^14 is fixed", 1e14, "100000000000000"},
+    {"10^15 switches to E notation", 1e15, "1E+15"},
+    {"rounding to 15 digits can raise the exponent", 999999999999999.9, "1E+15"},
+    {"15 significant digits", 123456789012345678.0, "1,23456789012346E+17"},
+    {"three exponent digits", 1.66386e308, "1,66386E+308"},
+    {"smallest denormal", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+};
+
+void PrintTo(const WriteCase &c, std::ostream *os) { printRule(c, os); }
+
+class WriteTable : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteTable, FifteenDigitsGeneralFormat)
+{
+    EXPECT_EQ(divisa::writeNumber(GetParam().value), GetParam().expected) << GetParam().rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, WriteTable, testing::ValuesIn(Writes),
+                         ruleName<WriteCase>);
+
+struct RoundCase {
+    const char *rule;
+    double value;
+    double expected;
+};
+
+const RoundCase Roundings[] = {
+    {"tie goes down to even", 415.965, 415.96},
+    {"exact tie 0,125 goes down to even", 0.125, 0.12},
+    {"exact tie 0,375 goes up to even", 0.375, 0.38},
+    {"negative tie goes to even", -0.125, -0.12},
+    {"below half goes down", 6.0101210438, 6.01},
+    {"above half goes up", 0.0051, 0.01},
+    {"2^52 has no hundredths and is kept", 4503599627370496.0, 4503599627370496.0},
+    {"too large to scale is kept", 1.66386e308, 1.66386e308},
+};
+
+void PrintTo(const RoundCase &c, std::ostream *os) { printRule(c, os); }
+
+class RoundTable : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundTable, HalfToEvenOnTheScaledValue)
+{
+    EXPECT_EQ(divisa::roundToHundredths(GetParam().value), GetParam().expected) << GetParam().rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RoundTable, testing::ValuesIn(Roundings),
+                         ruleName<RoundCase>);
+
+// What the program writes, it reads back to the value it rounded, as long as
+// 15 significant digits hold that value's hundredths (below 10^13). Beyond, the
+// written text is at least stable: reading and writing it again gives itself.
+TEST(Conversion, WrittenResultsReadBackToTheRoundedValue)
+{
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> exponent(-6.0, 12.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double amount = std::pow(10.0, exponent(random)) * (i % 2 ? 1 : -1);
+        const auto direction = i % 3 ? Direction::ToEuros : Direction::ToPesetas;
+        const auto first = divisa::convert(divisa::writeNumber(amount), direction);
+        ASSERT_EQ(first.error, ConversionError::None);
+        const auto back = divisa::readNumber(first.display);
+        ASSERT_TRUE(back.has_value()) << first.display;
+        const double rounded = divisa::roundToHundredths(first.resultado);
+        if (std::fabs(rounded) < 1e13)
+            EXPECT_EQ(*back, rounded) << first.display;
+        else
+            EXPECT_EQ(divisa::writeNumber(*back), first.display);
+    }
+}
+
+} // namespace
