@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+#include "acercade.h"
 #include "calculadora.h"
 
 #include <QApplication>
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
 
     Calculadora calculadora;
+    QObject::connect(&calculadora, &Calculadora::acercaPressed, &calculadora,
+                     [&calculadora] { Acercade::open(&calculadora); });
     calculadora.show();
     return QApplication::exec();
 }

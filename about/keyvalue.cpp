@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "keyvalue.h"
+
+#include <array>
+
+namespace sysinfo {
+namespace {
+
+constexpr std::uint32_t BufferSize = 1024;
+
+// The value's bytes as the registry wrote them, less a terminating zero:
+// a text that was stored without one stays whole.
+std::string trimmed(const std::array<unsigned char, BufferSize> &buffer, std::uint32_t size)
+{
+    if (buffer[size - 1] == 0)
+        --size;
+    return std::string(reinterpret_cast<const char *>(buffer.data()), size);
+}
+
+std::uint32_t littleEndian32(const std::array<unsigned char, BufferSize> &buffer)
+{
+    return buffer[0] | (buffer[1] << 8) | (buffer[2] << 16) | (static_cast<std::uint32_t>(buffer[3]) << 24);
+}
+
+} // namespace
+
+bool GetKeyValue(platform::Registry &registry, std::int32_t KeyRoot, const std::string &KeyName,
+                 const std::string &SubKeyRef, std::string &KeyVal)
+{
+    platform::RegistryHandle key = 0;
+    // The root widens with its sign, as Windows' predefined HKEY values do.
+    if (registry.openKey(static_cast<platform::RegistryHandle>(KeyRoot), KeyName, platform::KeyRead, key)
+        != platform::ErrorSuccess) {
+        KeyVal.clear();
+        return false;
+    }
+
+    std::array<unsigned char, BufferSize> buffer{};
+    std::uint32_t size = BufferSize;
+    std::uint32_t type = platform::RegNone;
+    const long status = registry.queryValue(key, SubKeyRef, type, buffer.data(), size);
+
+    bool read = status == platform::ErrorSuccess && size > 0;
+    if (read && type == platform::RegSz)
+        KeyVal = trimmed(buffer, size);
+    else if (read && type == platform::RegDword && size == 4)
+        KeyVal = std::to_string(littleEndian32(buffer));
+    else
+        read = false;
+    if (!read)
+        KeyVal.clear();
+
+    registry.closeKey(key);
+    return read;
+}
+
+} // namespace sysinfo

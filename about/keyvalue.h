@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "registry.h"
+
+#include <cstdint>
+#include <string>
+
+namespace sysinfo {
+
+// Reads the value `SubKeyRef` of key `KeyName` under the root `KeyRoot` into
+// `KeyVal`, as text. A REG_SZ value comes without its terminating zero; a
+// REG_DWORD value as the decimal digits of its 32-bit number. True when the
+// value was read; otherwise false with `KeyVal` empty: a key that cannot be
+// opened, a value that is missing, larger than 1024 bytes with its
+// terminating zero, of zero bytes, or of another type. The key is opened
+// read-only (KEY_READ): asking for more makes the lookup fail for every
+// ordinary user under HKEY_LOCAL_MACHINE. No key stays open after the call.
+bool GetKeyValue(platform::Registry &registry, std::int32_t KeyRoot, const std::string &KeyName,
+                 const std::string &SubKeyRef, std::string &KeyVal);
+
+} // namespace sysinfo

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// Finding the system-information program through the registry and starting
+// it. The services it needs come in as parameters, so that each way through
+// can be taken with a test registry and without starting anything real.
+#pragma once
+
+#include "registry.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace sysinfo {
+
+inline constexpr std::string_view UnavailableMessage =
+    "La información del sistema no está disponible en este momento";
+
+struct SysInfoServices {
+    platform::Registry &registry;
+    std::function<std::string(const std::string &path)> fileName;
+    std::function<bool(const std::string &path)> startProgram;
+    std::function<void(const std::string &message)> showMessage;
+};
+
+// Starts the program that HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO names
+// in its value PATH, as it is; or, when that value cannot be read, MSINFO32.EXE
+// in the folder that HKLM\SOFTWARE\Microsoft\Shared Tools Location names in its
+// value MSINFO, if that file is there. Any failure on the way shows the one
+// message UnavailableMessage.
+void StartSysInfo(const SysInfoServices &services);
+
+} // namespace sysinfo

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "shell.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace platform {
+
+std::intptr_t openAddress(QWidget *, const QString &address)
+{
+    return QDesktopServices::openUrl(QUrl(address)) ? 1 : 0;
+}
+
+} // namespace platform

@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "keyvalue.h"
+#include "registryfile.h"
+
+#include "../tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using platform::HkeyLocalMachine;
+
+struct KeyValueCase {
+    const char *rule;
+    std::string file; // registry file contents
+    std::string keyName;
+    std::string valueName;
+    bool expected;
+    std::string keyVal; // what KeyVal holds afterwards
+};
+
+void PrintTo(const KeyValueCase &c, std::ostream *os) { *os << '"' << c.rule << '"'; }
+
+const std::string Header = "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n";
+const std::string Key = "SOFTWARE\\Test";
+
+std::string quoted(std::size_t length)
+{
+    std::string text(length + 2, 'x');
+    text.front() = text.back() = '"';
+    return text;
+}
+
+const KeyValueCase KeyValues[] = {
+    {"REG_SZ C:\\Tools comes without its terminating zero", Header + "\"Path\"=\"C:\\\\Tools\"\n", Key, "Path",
+     true, "C:\\Tools"},
+    {"1024 bytes with the terminating zero are read", Header + "\"Long\"=" + quoted(1023) + "\n", Key, "Long",
+     true, std::string(1023, 'x')},
+    {"1025 bytes do not fit", Header + "\"Long\"=" + quoted(1024) + "\n", Key, "Long", false, ""},
+    {"a text stored without terminating zero stays whole", Header + "\"Raw\"=hex(1):43,00,3a,00\n", Key, "Raw",
+     true, "C:"},
+    {"missing key", Header, "SOFTWARE\\Other", "Path", false, ""},
+    {"missing value empties KeyVal", Header + "\"Path\"=\"x\"\n", Key, "Nothing", false, ""},
+    {"REG_EXPAND_SZ is not read", Header + "\"Exp\"=hex(2):43,00,3a,00,00,00\n", Key, "Exp", false, ""},
+    {"REG_BINARY is not read", Header + "\"Bin\"=hex:01,02\n", Key, "Bin", false, ""},
+    {"REG_DWORD reads as its decimal number", Header + "\"Num\"=dword:0000002a\n", Key, "Num", true, "42"},
+    {"REG_DWORD with the high bit set", Header + "\"Num\"=dword:ffffffff\n", Key, "Num", true, "4294967295"},
+    {"REG_DWORD of zero", Header + "\"Num\"=dword:00000000\n", Key, "Num", true, "0"},
+    {"zero bytes cannot be read", Header + "\"Empty\"=hex(1):\n", Key, "Empty", false, ""},
+    {"key and value names match in any case", Header + "\"PATH\"=\"p\"\n", "software\\TEST", "path", true, "p"},
+    {"the default value", Header + "@=\"d\"\n", Key, "", true, "d"},
+    {"an empty text is read as empty", Header + "\"E\"=\"\"\n", Key, "E", true, ""},
+    {"a key implied by a key below it opens, but holds no value", Header, "SOFTWARE", "Path", false, ""},
+    {"a malformed file reads as absent", "this is not\n\x01\x02 a registry file\n", Key, "Path", false, ""},
+    {"REGEDIT4 files are read", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n\"P\"=\"q\"\n", Key, "P", true,
+     "q"},
+};
+
+class KeyValueTable : public testing::TestWithParam<KeyValueCase> {};
+
+TEST_P(KeyValueTable, ReadsTheValueAsText)
+{
+    const auto &c = GetParam();
+    TempDir dir;
+    platform::RegistryFile registry(dir.write("hklm.reg", c.file));
+    std::string keyVal = "held before the call";
+    EXPECT_EQ(sysinfo::GetKeyValue(registry, HkeyLocalMachine, c.keyName, c.valueName, keyVal), c.expected)
+        << c.rule;
+    EXPECT_EQ(keyVal, c.keyVal) << c.rule;
+    EXPECT_EQ(registry.openKeyCount(), 0u) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, KeyValueTable, testing::ValuesIn(KeyValues));
+
+TEST(GetKeyValue, MissingRegistryFileReadsAsAbsent)
+{
+    platform::RegistryFile registry("/nonexistent/divisalix/hklm.reg");
+    std::string keyVal = "x";
+    EXPECT_FALSE(sysinfo::GetKeyValue(registry, HkeyLocalMachine, Key, "Path", keyVal));
+    EXPECT_EQ(keyVal, "");
+}
+
+TEST(GetKeyValue, OtherRootsHoldNothing)
+{
+    TempDir dir;
+    platform::RegistryFile registry(dir.write("hklm.reg", Header + "\"Path\"=\"x\"\n"));
+    std::string keyVal;
+    const auto currentUser = static_cast<std::int32_t>(0x80000001u);
+    EXPECT_FALSE(sysinfo::GetKeyValue(registry, currentUser, Key, "Path", keyVal));
+}
+
+// Records what GetKeyValue asks of the registry.
+class RecordingRegistry : public platform::Registry
+{
+public:
+    std::vector<std::uint32_t> access;
+    std::vector<platform::RegistryHandle> roots;
+    int open = 0;
+    long queryStatus = platform::ErrorSuccess;
+
+    long openKey(platform::RegistryHandle root, const std::string &, std::uint32_t mask,
+                 platform::RegistryHandle &key) override
+    {
+        roots.push_back(root);
+        access.push_back(mask);
+        key = 7;
+        ++open;
+        return platform::ErrorSuccess;
+    }
+    long queryValue(platform::RegistryHandle, const std::string &, std::uint32_t &type, unsigned char *data,
+                    std::uint32_t &size) override
+    {
+        type = platform::RegSz;
+        data[0] = 'v';
+        data[1] = 0;
+        size = 2;
+        return queryStatus;
+    }
+    long closeKey(platform::RegistryHandle) override
+    {
+        --open;
+        return platform::ErrorSuccess;
+    }
+};
+
+TEST(GetKeyValue, OpensReadOnlyUnderTheSignExtendedRootAndClosesTheKey)
+{
+    for (const long status : {platform::ErrorSuccess, platform::ErrorMoreData}) {
+        RecordingRegistry registry;
+        registry.queryStatus = status;
+        std::string keyVal;
+        EXPECT_EQ(sysinfo::GetKeyValue(registry, HkeyLocalMachine, Key, "Path", keyVal),
+                  status == platform::ErrorSuccess);
+        ASSERT_EQ(registry.access.size(), 1u);
+        EXPECT_EQ(registry.access[0], 0x20019u);
+        EXPECT_EQ(registry.roots[0], static_cast<platform::RegistryHandle>(-2147483646));
+        EXPECT_EQ(registry.open, 0);
+    }
+}
+
+} // namespace
