@@ -3,6 +3,7 @@
 #include "acercade.h"
 
 #include "appicon.h"
+#include "classicfont.h"
 #include "keyvalue.h"
 #include "process.h"
 #include "shell.h"
@@ -36,15 +37,6 @@ QPointer<Acercade> &theWindow()
 {
     static QPointer<Acercade> window;
     return window;
-}
-
-// "MS Sans Serif" where it is installed; the system's sans-serif at the same
-// size where it is not.
-QFont labelFont(int pointSize)
-{
-    QFont font(QStringLiteral("MS Sans Serif"), pointSize);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, const TwipsRect &place)
@@ -105,6 +97,7 @@ Acercade::Acercade(QWidget *parent)
 {
     setObjectName(QStringLiteral("Acercade"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(classicWindowFont());
     setFixedSize(twipsToPixels(ClientWidth, ClientHeight));
 
     picIcon = makeLabel(this, "picIcon", PicIconPlace);
@@ -115,10 +108,10 @@ Acercade::Acercade(QWidget *parent)
     picIcon->setFocusPolicy(Qt::StrongFocus);
 
     lblTitle = makeLabel(this, "lblTitle", LblTitlePlace);
-    lblTitle->setFont(labelFont(24));
+    lblTitle->setFont(classicFont(24));
     setTextColour(lblTitle, TitleColour);
     lblVersion = makeLabel(this, "lblVersion", LblVersionPlace);
-    lblVersion->setFont(labelFont(12));
+    lblVersion->setFont(classicFont(12));
     setTextColour(lblVersion, TitleColour);
     lblDescription = makeLabel(this, "lblDescription", LblDescriptionPlace);
     lblDescription->setText(QStringLiteral("Hecho por el equipo de Divisalix"));

@@ -3,6 +3,7 @@
 #include "calculadora.h"
 
 #include "appicon.h"
+#include "classicfont.h"
 #include "numbertext.h"
 #include "twips.h"
 
@@ -76,6 +77,7 @@ Calculadora::Calculadora(QWidget *parent)
     setWindowTitle(QStringLiteral("Divisalix"));
     setWindowIcon(applicationIcon());
     setFixedSize(twipsToPixels(ClientWidth, ClientHeight));
+    setFont(classicWindowFont());
 
     Display = new QLineEdit(this);
     Display->setObjectName(QStringLiteral("Display"));

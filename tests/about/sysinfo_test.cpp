@@ -150,6 +150,20 @@ TEST(StartProgram, FailsForWhatCannotBeStarted)
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
 }
 
+TEST(StartSysInfo, StartsARealProgramFoundThroughTheFolderValue)
+{
+    TempDir dir;
+    const auto marker = dir.path() / "started";
+    writeProgram(dir, "MSINFO32.EXE", marker);
+    platform::RegistryFile registry(
+        dir.write("hklm.reg", Header + LocationKey + "\"MSINFO\"=\"" + dir.path().string() + "\"\n"));
+    std::vector<std::string> messages;
+    sysinfo::StartSysInfo({registry, platform::fileName, platform::startProgram,
+                           [&](const std::string &m) { messages.push_back(m); }});
+    EXPECT_TRUE(appears(marker));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST(FileName, NamesOnlyOrdinaryFiles)
 {
     TempDir dir;

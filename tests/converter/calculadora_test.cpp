@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "calculadora.h"
 
+#include "../messagebox.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +30,8 @@ private slots:
     void enterAndEscapePressNothing();
     void refusedConversionChangesNothing_data();
     void refusedConversionChangesNothing();
+    void refusalIsToldInAMessageBox_data();
+    void refusalIsToldInAMessageBox();
     void clearZeroesTheFields();
     void displayHoldsTextsBeyondTheLineEditDefault();
 
@@ -222,6 +226,33 @@ void CalculadoraTest::refusedConversionChangesNothing()
     QCOMPARE(m_window->resultado(), resultado);
     QCOMPARE(m_reports.size(), 1);
     QVERIFY(!m_reports.first().isEmpty());
+}
+
+void CalculadoraTest::refusalIsToldInAMessageBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::newRow("unreadable, closed with Enter") << "1,2,3" << int(Qt::Key_Return);
+    QTest::newRow("too large, closed with Esc") << "1E+308" << int(Qt::Key_Escape);
+}
+
+void CalculadoraTest::refusalIsToldInAMessageBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    Calculadora window; // with its own way of reporting
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *text = window.findChild<QLineEdit *>(QStringLiteral("Display"));
+    QTest::keyClicks(text, typed);
+    const auto seen = closeNextMessageBox(Qt::Key(key));
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Apesetas")), Qt::LeftButton);
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->title, QStringLiteral("Divisalix"));
+    QVERIFY(!seen->text.isEmpty());
+    QCOMPARE(seen->buttons, 1);
+    QVERIFY(seen->focused);
+    QCOMPARE(text->text(), typed);
 }
 
 void CalculadoraTest::clearZeroesTheFields()

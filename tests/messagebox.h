@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// Looks at the next modal message box as a user would, then closes it with a
+// key, so that code that waits on a real message box can be tested.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+struct SeenMessageBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    qsizetype buttons = 0;
+    bool focused = false; // it became the active window
+};
+
+// Call before the code that shows the box; read the result after it returns.
+inline std::shared_ptr<SeenMessageBox> closeNextMessageBox(Qt::Key key)
+{
+    auto seen = std::make_shared<SeenMessageBox>();
+    QTimer::singleShot(0, [seen, key] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen->shown = true;
+        seen->focused = QTest::qWaitFor([box] { return box->isActiveWindow(); });
+        seen->title = box->windowTitle();
+        seen->text = box->text();
+        seen->buttons = box->buttons().size();
+        QTest::keyClick(box, key);
+    });
+    return seen;
+}
