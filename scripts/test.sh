@@ -6,6 +6,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}"
 build_all -DBUILD_TESTING=ON
 ctest --test-dir "$DIVISALIX_BUILD" --output-on-failure --parallel "$(nproc)"
+
+build_windows
+ctest --test-dir "$DIVISALIX_WINDOWS_BUILD" --output-on-failure

@@ -4,9 +4,9 @@
 // A folder of its own for each test, removed with everything in it.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -15,9 +15,11 @@ class TempDir
 public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "divisalix-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            m_path = pattern;
+        std::random_device random;
+        const auto base = std::filesystem::temp_directory_path();
+        do {
+            m_path = base / ("divisalix-test-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(m_path));
     }
     ~TempDir()
     {

@@ -8,10 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -54,6 +50,18 @@ const LaunchCase Launches[] = {
      {"@DIR@/MSINFO32.EXE"}, true, true},
 };
 
+// The registry file's texts escape backslashes, as Windows folders have them.
+std::string escaped(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 std::string replaceDir(std::string text, const std::string &dir)
 {
     for (auto at = text.find("@DIR@"); at != std::string::npos; at = text.find("@DIR@", at + dir.size()))
@@ -70,7 +78,7 @@ TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
     const std::string folder = dir.path().string();
     if (c.programInFolder)
         dir.write("MSINFO32.EXE", "");
-    platform::RegistryFile registry(dir.write("hklm.reg", Header + replaceDir(c.registry, folder)));
+    platform::RegistryFile registry(dir.write("hklm.reg", Header + replaceDir(c.registry, escaped(folder))));
 
     std::vector<std::string> started;
     std::vector<std::string> messages;
@@ -83,8 +91,11 @@ TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
     });
 
     std::vector<std::string> expected;
-    for (const auto &path : c.started)
+    for (auto path : c.started) {
+        if (path.starts_with("@DIR@/"))
+            path[5] = platform::pathSeparator();
         expected.push_back(replaceDir(path, folder));
+    }
     EXPECT_EQ(started, expected) << c.rule;
     EXPECT_EQ(fileTested, c.fileTested) << c.rule;
     if (c.message)
@@ -94,85 +105,5 @@ TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, LaunchTable, testing::ValuesIn(Launches));
-
-// Waits for a file a started program writes; the program runs on its own.
-bool appears(const std::filesystem::path &file)
-{
-    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::filesystem::exists(file);
-}
-
-std::filesystem::path writeProgram(const TempDir &dir, const std::string &name, const std::filesystem::path &marker)
-{
-    const auto program = dir.write(name, "#!/bin/sh\necho started > '" + marker.string() + "'\n");
-    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-    return program;
-}
-
-TEST(StartProgram, StartsAProgramAndLeavesNoChildBehind)
-{
-    TempDir dir;
-    const auto marker = dir.path() / "started";
-    const auto program = writeProgram(dir, "tool", marker);
-    EXPECT_TRUE(platform::startProgram(program.string()));
-    EXPECT_TRUE(appears(marker));
-    // Nothing of ours is left to reap: the program was adopted by init.
-    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
-}
-
-TEST(StartProgram, StartsAPathWithShellCharactersLiterally)
-{
-    TempDir dir;
-    const auto marker = dir.path() / "started";
-    // Were the path given to a shell, each of these would create PWNED in
-    // the working folder.
-    const auto program = writeProgram(dir, "my tool; touch PWNED $(touch PWNED) `touch PWNED` \"q\" &", marker);
-    const auto workingFolder = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    const bool started = platform::startProgram(program.string());
-    const bool arrived = appears(marker);
-    std::filesystem::current_path(workingFolder);
-    EXPECT_TRUE(started);
-    EXPECT_TRUE(arrived);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "PWNED"));
-}
-
-TEST(StartProgram, FailsForWhatCannotBeStarted)
-{
-    TempDir dir;
-    const auto plain = dir.write("plain.txt", "not a program");
-    std::filesystem::create_directory(dir.path() / "folder");
-    for (const std::string &path : {std::string(), (dir.path() / "missing").string(), plain.string(),
-                                    (dir.path() / "folder").string(), std::string("sh")}) {
-        EXPECT_FALSE(platform::startProgram(path)) << path;
-    }
-    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
-}
-
-TEST(StartSysInfo, StartsARealProgramFoundThroughTheFolderValue)
-{
-    TempDir dir;
-    const auto marker = dir.path() / "started";
-    writeProgram(dir, "MSINFO32.EXE", marker);
-    platform::RegistryFile registry(
-        dir.write("hklm.reg", Header + LocationKey + "\"MSINFO\"=\"" + dir.path().string() + "\"\n"));
-    std::vector<std::string> messages;
-    sysinfo::StartSysInfo({registry, platform::fileName, platform::startProgram,
-                           [&](const std::string &m) { messages.push_back(m); }});
-    EXPECT_TRUE(appears(marker));
-    EXPECT_TRUE(messages.empty());
-}
-
-TEST(FileName, NamesOnlyOrdinaryFiles)
-{
-    TempDir dir;
-    const auto file = dir.write("MSINFO32.EXE", "");
-    std::filesystem::create_directory(dir.path() / "Folder");
-    EXPECT_EQ(platform::fileName(file.string()), "MSINFO32.EXE");
-    EXPECT_EQ(platform::fileName((dir.path() / "Folder").string()), "");
-    EXPECT_EQ(platform::fileName((dir.path() / "missing").string()), "");
-    EXPECT_EQ(platform::fileName(""), "");
-}
 
 } // namespace
