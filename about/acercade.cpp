@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "acercade.h"
 
-#include "appicon.h"
+#include "artwork.h"
 #include "classicfont.h"
 #include "keyvalue.h"
 #include "process.h"
@@ -104,8 +104,9 @@ Acercade::Acercade(QWidget *parent)
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picIcon->setPixmap(applicationIcon().pixmap(QSize(32, 32)));
+    picIcon->setPixmap(applicationIcon().pixmap(QSize(32, 32), picIcon->devicePixelRatioF()));
     picIcon->setFocusPolicy(Qt::StrongFocus);
+    picIcon->setAccessibleName(QStringLiteral("Icono de Divisalix"));
 
     lblTitle = makeLabel(this, "lblTitle", LblTitlePlace);
     lblTitle->setFont(classicFont(24));
@@ -121,6 +122,10 @@ Acercade::Acercade(QWidget *parent)
     cmdOK = makeButton(this, "cmdOK", QStringLiteral("Aceptar"), CmdOKPlace);
     cmdSysInfo = makeButton(this, "cmdSysInfo", QStringLiteral("&Info. del sistema..."), CmdSysInfoPlace);
     cmdOK->setDefault(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblDescription, Command1, cmdOK, cmdSysInfo})
+        w->setAccessibleName(w->property("text").toString().remove(u'&'));
+    Command1->setAccessibleDescription(QStringLiteral("Abre la página de inicio en el navegador"));
+    cmdSysInfo->setAccessibleDescription(QStringLiteral("Inicia el programa de información del sistema"));
 
     setTabOrder(cmdOK, picIcon);
     setTabOrder(picIcon, cmdSysInfo);
@@ -142,6 +147,8 @@ void Acercade::load()
     setWindowTitle(QStringLiteral("Acerca de Divisalia"));
     lblVersion->setText(QStringLiteral("Versión Beta"));
     lblTitle->setText(QStringLiteral("Divisalia"));
+    lblVersion->setAccessibleName(lblVersion->text());
+    lblTitle->setAccessibleName(lblTitle->text());
 }
 
 void Acercade::paintEvent(QPaintEvent *)

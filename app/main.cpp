@@ -36,6 +36,8 @@ int main(int argc, char *argv[])
     // window title, and the titles must read exactly as designed.
     QApplication::setApplicationName(QStringLiteral("Divisalix"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
+    // Ties the windows to the desktop entry (and its icon) on Wayland too.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.divisalix.Divisalix"));
 
     Calculadora calculadora;
     QObject::connect(&calculadora, &Calculadora::acercaPressed, &calculadora,

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculadora.h"
 
-#include "appicon.h"
+#include "artwork.h"
 #include "classicfont.h"
 #include "numbertext.h"
 #include "twips.h"
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -49,6 +50,13 @@ constexpr KeyPlace KeyPlaces[] = {
     {Key::Punto, "Punto", ".", {840, 3240, 375, 375}, 14},
     {Key::Acerca, "Acerca", "&Acerca de", {1440, 3240, 975, 375}, 15},
 };
+// What a screen reader says beyond a caption that says too little.
+constexpr std::pair<Key, const char *> KeyDescriptions[] = {
+    {Key::Borrar, "Borra la pantalla"},
+    {Key::Punto, "Escribe la coma decimal"},
+    {Key::Apesetas, "Convierte de euros a pesetas"},
+    {Key::Aeuros, "Convierte de pesetas a euros"},
+};
 constexpr int ClientWidth = 4965;
 constexpr int ClientHeight = 3780;
 
@@ -70,7 +78,7 @@ void beepAndShowMessage(QWidget *window, const QString &message)
 Calculadora::Calculadora(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_background(QStringLiteral(":/divisalix/background.jpg"))
+    , m_background(backgroundPicture())
     , m_reportError(beepAndShowMessage)
 {
     setObjectName(QStringLiteral("Calculadora"));
@@ -84,14 +92,19 @@ Calculadora::Calculadora(QWidget *parent)
     Display->setGeometry(DisplayPlace.toPixels());
     // The display holds any length; a line edit cuts at 32767 characters otherwise.
     Display->setMaxLength(std::numeric_limits<int>::max());
+    Display->setAccessibleName(QStringLiteral("Pantalla"));
+    Display->setAccessibleDescription(QStringLiteral("El importe que se convierte"));
 
     for (const KeyPlace &k : KeyPlaces) {
         auto *button = new QPushButton(QString::fromUtf8(k.caption), this);
         button->setObjectName(QString::fromLatin1(k.name));
         button->setGeometry(k.place.toPixels());
         button->setAutoDefault(false);
+        button->setAccessibleName(button->text().remove(u'&'));
         m_keys[static_cast<std::size_t>(k.key)] = button;
     }
+    for (const auto &[k, description] : KeyDescriptions)
+        key(k)->setAccessibleDescription(QString::fromUtf8(description));
 
     std::array<const KeyPlace *, std::size(KeyPlaces)> byTab{};
     std::transform(std::begin(KeyPlaces), std::end(KeyPlaces), byTab.begin(),
@@ -127,8 +140,9 @@ void Calculadora::setErrorReporter(ErrorReporter reporter)
 
 void Calculadora::paintEvent(QPaintEvent *)
 {
+    // At its own size from the top-left corner; the window cuts it off.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawPixmap(0, 0, m_background.pixmap(BackgroundSize, devicePixelRatioF()));
 }
 
 void Calculadora::appendToDisplay(QChar c)

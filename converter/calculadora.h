@@ -8,7 +8,7 @@
 // the About window is left to whoever listens to acercaPressed().
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -55,7 +55,7 @@ private:
 
     QLineEdit *Display = nullptr;
     std::array<QPushButton *, KeyCount> m_keys{};
-    QPixmap m_background;
+    QIcon m_background;
     ErrorReporter m_reportError;
 
     double Cantidad = 0.0;

@@ -8,23 +8,33 @@
 set -euo pipefail
 cd "$(dirname "$0")/../resources"
 
-# Background: a sunset over hills, 439 x 304, as a JPEG.
-convert -size 439x304 gradient:'#f6b26b-#fde9c9' \
-    \( -size 439x304 xc:none -fill '#fff4d6' -draw 'circle 330,150 330,118' -blur 0x6 \) -composite \
-    \( -seed 7 -size 439x120 plasma:'#3d6b35-#1f3d1c' -blur 0x2 \
-       \( -size 439x120 xc:black -fill white -draw 'path "M0,40 C90,0 180,60 260,25 S400,10 439,45 L439,120 L0,120 Z"' \) \
-       -alpha off -compose copy_opacity -composite \) -geometry +0+184 -compose over -composite \
-    \( -seed 11 -size 439x90 plasma:'#2a4a22-#132611' -blur 0x1 \
-       \( -size 439x90 xc:black -fill white -draw 'path "M0,35 C120,5 200,50 300,30 S420,20 439,40 L439,90 L0,90 Z"' \) \
-       -alpha off -compose copy_opacity -composite \) -geometry +0+214 -compose over -composite \
-    -attenuate 0.4 +noise Gaussian -quality 88 -strip background.jpg
+# Background: a sunset over hills, drawn at twice 439 x 304 for screens at a
+# scale factor of 2, and reduced from that for the usual one.
+convert -size 878x608 gradient:'#f6b26b-#fde9c9' \
+    \( -size 878x608 xc:none -fill '#fff4d6' -draw 'circle 660,300 660,236' -blur 0x12 \) -composite \
+    \( -seed 7 -size 878x240 plasma:'#3d6b35-#1f3d1c' -blur 0x4 \
+       \( -size 878x240 xc:black -fill white -draw 'path "M0,80 C180,0 360,120 520,50 S800,20 878,90 L878,240 L0,240 Z"' \) \
+       -alpha off -compose copy_opacity -composite \) -geometry +0+368 -compose over -composite \
+    \( -seed 11 -size 878x180 plasma:'#2a4a22-#132611' -blur 0x2 \
+       \( -size 878x180 xc:black -fill white -draw 'path "M0,70 C240,10 400,100 600,60 S840,40 878,80 L878,180 L0,180 Z"' \) \
+       -alpha off -compose copy_opacity -composite \) -geometry +0+428 -compose over -composite \
+    -attenuate 0.4 +noise Gaussian -strip background-full.png
+convert background-full.png -quality 88 'background@2x.jpg'
+convert background-full.png -resize 439x304 -quality 88 background.jpg
+rm background-full.png
 
-# Icon: a gold coin with the euro sign, 16 colours, at 32 and 16 pixels.
+# Icon: a gold coin with the euro sign. The 32 and 16 pixel images keep to
+# 16 colours; the larger ones are for high-density screens and menus.
+convert -size 256x256 xc:none \
+    -fill '#8a6d0b' -draw 'circle 128,128 128,8' \
+    -fill '#f2c230' -draw 'circle 128,128 128,24' \
+    -fill '#8a6d0b' -font DejaVu-Sans-Bold -pointsize 168 -gravity center -annotate +0+8 '€' \
+    icon-full.png
 for size in 32 16; do
-    convert -size 128x128 xc:none \
-        -fill '#8a6d0b' -draw 'circle 64,64 64,4' \
-        -fill '#f2c230' -draw 'circle 64,64 64,12' \
-        -fill '#8a6d0b' -font DejaVu-Sans-Bold -pointsize 84 -gravity center -annotate +0+4 '€' \
-        -resize ${size}x${size} -colors 16 PNG8:divisalix-${size}.png
+    convert icon-full.png -resize ${size}x${size} -colors 16 PNG8:divisalix-${size}.png
 done
+for size in 64 128; do
+    convert icon-full.png -resize ${size}x${size} -strip divisalix-${size}.png
+done
+rm icon-full.png
 convert divisalix-32.png divisalix-16.png -colors 16 divisalix.ico

@@ -104,7 +104,7 @@ void AcercadeTest::showsItsLoadTextsAndLayout()
     QCOMPARE(child<QLabel>("lblTitle")->font().pointSize(), 24);
     QCOMPARE(child<QLabel>("lblVersion")->font().pointSize(), 12);
     QCOMPARE(child<QLabel>("lblTitle")->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    QCOMPARE(child<QLabel>("picIcon")->pixmap().size(), QSize(32, 32));
+    QCOMPARE(child<QLabel>("picIcon")->pixmap().deviceIndependentSize(), QSizeF(32, 32));
 }
 
 void AcercadeTest::openingTwiceGivesOneWindow()
