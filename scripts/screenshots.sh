@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Divisalix developers
+# SPDX-License-Identifier: MIT
+#
+# Makes the README's screenshots of both windows anew: builds the program,
+# runs it on an X server of its own, opens the About window with Alt+A and
+# photographs each window into docs/.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+install_missing "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick x11-utils
+build_all -DBUILD_TESTING=OFF
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 800x300x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+"$DIVISALIX_BUILD/bin/divisalix" 2>/dev/null &
+pids+=($!)
+window() { xdotool search --sync --name "^$1\$" | head -n 1; }
+
+converter=$(window Divisalix)
+xdotool windowfocus --sync "$converter"
+xdotool type --delay 50 "1000"
+sleep 0.5
+import -window "$converter" "$DIVISALIX_ROOT/docs/converter.png"
+
+xdotool key alt+a
+about=$(window "Acerca de Divisalia")
+sleep 0.5
+import -window "$about" "$DIVISALIX_ROOT/docs/about.png"
+echo "Written: docs/converter.png docs/about.png"

@@ -1,0 +1,104 @@
+# SPDX-FileCopyrightText: 2026 Divisalix developers
+# SPDX-License-Identifier: MIT
+"""Drives Divisalix through AT-SPI, as a screen reader would."""
+import sys
+import time
+
+import pyatspi
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def wait_for(find, what, timeout=20.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    fail("did not see " + what)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name.lower() == "divisalix":
+            return app
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def window(app, title):
+    for child in app:
+        if child is not None and child.name == title:
+            return child
+    return None
+
+
+def control(win, role, name):
+    for node in descendants(win):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def press(win, name):
+    button = control(win, pyatspi.ROLE_PUSH_BUTTON, name)
+    if button is None:
+        fail("no key named " + repr(name))
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail("key %r offers no Press action: %r" % (name, names))
+    action.doAction(names.index("Press"))
+
+
+def every_control_is_named(win, roles):
+    for node in descendants(win):
+        if node.getRole() in roles and not node.name:
+            fail("a %s without an accessible name in %r" % (node.getRoleName(), win.name))
+
+
+def main():
+    app = wait_for(application, "the application on the accessibility bus")
+    converter = wait_for(lambda: window(app, "Divisalix"), "the converter window")
+    roles = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
+    every_control_is_named(converter, roles)
+    for name in ("C", ".", "Pts", "Euro"):
+        key = control(converter, pyatspi.ROLE_PUSH_BUTTON, name)
+        if key is None or not key.description:
+            fail("key %r has no accessible description" % name)
+
+    display = wait_for(lambda: control(converter, pyatspi.ROLE_TEXT, "Pantalla")
+                       or control(converter, pyatspi.ROLE_ENTRY, "Pantalla"), "the display")
+    text = display.queryText()
+    # A press action animates the key before it counts, as a click does; each
+    # press is waited for in the display before the next, as a person would.
+    for key, expected in (("1", "1"), ("0", "10"), ("0", "100"), ("0", "1000"), ("Euro", "6,01")):
+        press(converter, key)
+        wait_for(lambda: True if text.getText(0, -1) == expected else None,
+                 "%r in the display after %r" % (expected, key), timeout=5)
+    print("display reads", text.getText(0, -1))
+
+    press(converter, "Acerca de")
+    about = wait_for(lambda: window(app, "Acerca de Divisalia"), "the About window")
+    every_control_is_named(about, roles | {pyatspi.ROLE_LABEL})
+    for name in ("Aceptar", "Info. del sistema...", "https://divisalix.org"):
+        if control(about, pyatspi.ROLE_PUSH_BUTTON, name) is None:
+            fail("the About window has no button named %r" % name)
+    for name in ("Divisalia", "Versión Beta"):
+        if control(about, pyatspi.ROLE_LABEL, name) is None:
+            fail("the About window has no label named %r" % name)
+    print("accessibility ok")
+
+
+main()
