@@ -86,9 +86,9 @@ int hexDigit(char c)
     return -1;
 }
 
-std::optional<std::uint32_t> parseHexNumber(std::string_view text, std::size_t maxDigits)
+std::optional<std::uint32_t> parseHexNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits)
 {
-    if (text.empty() || text.size() > maxDigits)
+    if (text.size() < minDigits || text.size() > maxDigits)
         return std::nullopt;
     std::uint32_t value = 0;
     for (const char c : text) {
@@ -101,6 +101,8 @@ std::optional<std::uint32_t> parseHexNumber(std::string_view text, std::size_t m
 }
 
 // "aa,bb,cc": the bytes of a hex(...) value; an empty list is zero bytes.
+// Bytes have two digits each, as the registry editor writes them, so that a
+// list cut off inside a byte does not pass for a shorter one.
 std::optional<std::string> parseHexList(std::string_view text)
 {
     std::string bytes;
@@ -109,7 +111,7 @@ std::optional<std::string> parseHexList(std::string_view text)
         return bytes;
     while (true) {
         const auto comma = text.find(',');
-        const auto item = parseHexNumber(trim(text.substr(0, comma)), 2);
+        const auto item = parseHexNumber(trim(text.substr(0, comma)), 2, 2);
         if (!item)
             return std::nullopt;
         bytes += static_cast<char>(*item);
@@ -156,7 +158,8 @@ std::optional<RegistryFileValue> parseData(std::string_view text, bool unicodeFi
         return RegistryFileValue{RegSz, std::move(*value)};
     }
     if (text.starts_with("dword:")) {
-        const auto number = parseHexNumber(text.substr(6), 8);
+        // Always eight digits: fewer means the line was cut off.
+        const auto number = parseHexNumber(text.substr(6), 8, 8);
         if (!number)
             return std::nullopt;
         std::string bytes(4, '\0');
@@ -168,7 +171,7 @@ std::optional<RegistryFileValue> parseData(std::string_view text, bool unicodeFi
     if (text.starts_with("hex(")) {
         const auto close = text.find(')');
         const auto number = close == std::string_view::npos ? std::nullopt
-                                                            : parseHexNumber(text.substr(4, close - 4), 8);
+                                                            : parseHexNumber(text.substr(4, close - 4), 1, 8);
         if (!number)
             return std::nullopt;
         type = *number;
@@ -211,7 +214,7 @@ std::vector<std::string> logicalLines(std::string_view text)
         const auto end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        line = continuing ? trim(line) : trim(line.substr(0, line.find_last_not_of(" \t\r") + 1));
+        line = trim(line);
         const bool header = !continuing && (line.starts_with('[') || line.starts_with(';'));
         if (!header && line.ends_with('\\')) {
             current.append(line.substr(0, line.size() - 1));
@@ -223,8 +226,8 @@ std::vector<std::string> logicalLines(std::string_view text)
         current.clear();
         continuing = false;
     }
-    if (!current.empty())
-        lines.push_back(std::move(current));
+    // What is left in `current` was still continued where the file ends: it
+    // was cut off, and is not read.
     return lines;
 }
 

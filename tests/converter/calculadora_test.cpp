@@ -34,6 +34,8 @@ private slots:
     void refusalIsToldInAMessageBox();
     void clearZeroesTheFields();
     void displayHoldsTextsBeyondTheLineEditDefault();
+    void millionCharacterDisplayConverts_data();
+    void millionCharacterDisplayConverts();
 
 private:
     QLineEdit *display() const { return m_window->findChild<QLineEdit *>(QStringLiteral("Display")); }
@@ -272,6 +274,27 @@ void CalculadoraTest::displayHoldsTextsBeyondTheLineEditDefault()
     display()->setText(longText);
     run({"Cinco"});
     QCOMPARE(display()->text().size(), longText.size() + 1);
+}
+
+void CalculadoraTest::millionCharacterDisplayConverts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // empty: refused, display unchanged
+    QTest::newRow("a million zeros after the comma read as 0")
+        << QStringLiteral("0,") + QString(1'000'000, u'0') + u'1' << "0";
+    QTest::newRow("a million-digit amount is beyond a double") << QStringLiteral("1") + QString(1'000'000, u'0')
+                                                              << "";
+    QTest::newRow("a million letters cannot be read") << QString(1'000'000, u'x') << "";
+}
+
+void CalculadoraTest::millionCharacterDisplayConverts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    display()->setText(text);
+    run({"Aeuros"});
+    QCOMPARE(display()->text(), expected.isEmpty() ? text : expected);
+    QCOMPARE(m_reports.size(), expected.isEmpty() ? 1 : 0);
 }
 
 QTEST_MAIN(CalculadoraTest)

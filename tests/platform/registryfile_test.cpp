@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using namespace platform;
@@ -156,6 +158,68 @@ TEST(RegistryFile, ReadsUtf16WithByteOrderMark)
     const auto keys = parseRegistryFile(utf16);
     ASSERT_TRUE(keys.count("k"));
     EXPECT_EQ(keys.at("k").at("a").data, std::string("Informaci\xC3\xB3n \xF0\x9F\x92\xB6\0", 18));
+}
+
+} // namespace
+
+namespace {
+
+// Hostile registry files: each reads as absent where it is broken, in time
+// and memory bounded by the file's size limit, and never crashes.
+class HostileRegistryFile : public testing::Test
+{
+protected:
+    // Reads value "v" of key "K" through a registry file with these contents.
+    static bool readable(const std::string &contents, const char *value = "v")
+    {
+        TempDir dir;
+        RegistryFile registry(dir.write("hklm.reg", contents));
+        RegistryHandle key = 0;
+        if (registry.openKey(Hklm, "K", KeyRead, key) != ErrorSuccess)
+            return false;
+        std::uint32_t type = 0, size = 0;
+        const bool found = registry.queryValue(key, value, type, nullptr, size) == ErrorSuccess;
+        registry.closeKey(key);
+        return found;
+    }
+};
+
+TEST_F(HostileRegistryFile, HugeFileReadsAsAbsent)
+{
+    std::string contents = V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n";
+    contents.append(RegistryFile::MaxFileSize, ';');
+    EXPECT_FALSE(readable(contents));
+}
+
+TEST_F(HostileRegistryFile, BinaryFileReadsAsAbsent)
+{
+    std::mt19937 random(7);
+    std::string contents(1 << 20, '\0');
+    for (char &c : contents)
+        c = static_cast<char>(random());
+    EXPECT_FALSE(readable(contents));
+    EXPECT_FALSE(readable(V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"" + contents.substr(0, 4096)));
+}
+
+TEST_F(HostileRegistryFile, TruncatedValuesReadAsAbsentAndWhatCameBeforeStays)
+{
+    const std::string before = V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"kept\"\n";
+    for (const char *cut : {"\"v\"=\"some tex", "\"v\"=", "\"v\"=dword:0000002", "\"v\"=dword:",
+                                   "\"v\"=hex:01,02,\\\n", "\"v\"=hex:01,02,\\\n  03,0", "\"v\"=hex:01,02,",
+                                   "\"v\"=hex(2", "\"v"}) {
+        EXPECT_FALSE(readable(before + cut)) << cut;
+        EXPECT_TRUE(readable(before + cut, "a")) << cut;
+    }
+    EXPECT_FALSE(readable(V5 + "[HKEY_LOCAL_MACHINE\\K"));
+}
+
+TEST_F(HostileRegistryFile, EndlessContinuationReadsAsAbsent)
+{
+    std::string contents = V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"kept\"\n\"v\"=hex:";
+    while (contents.size() < RegistryFile::MaxFileSize - 16)
+        contents += "01,02,03,\\\n  ";
+    EXPECT_FALSE(readable(contents));
+    EXPECT_TRUE(readable(contents, "a"));
 }
 
 } // namespace
