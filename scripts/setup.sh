@@ -30,20 +30,12 @@ TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev
                xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # The Windows side is cross-built and tested under Wine.
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine64)
-DIVISALIX_WINDOWS_BUILD=${DIVISALIX_WINDOWS_BUILD:-$DIVISALIX_ROOT/build-windows}
+# The fuzz targets need clang and its sanitizer runtimes.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # Configures with the given options and builds into $DIVISALIX_BUILD; a second
 # run only rebuilds what changed.
 build_all() {
     cmake -S "$DIVISALIX_ROOT" -B "$DIVISALIX_BUILD" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
     cmake --build "$DIVISALIX_BUILD" --parallel "$(nproc)"
-}
-
-# Cross-builds everything that does not need Qt for 64-bit Windows into
-# $DIVISALIX_WINDOWS_BUILD; its tests run under Wine.
-build_windows() {
-    cmake -S "$DIVISALIX_ROOT" -B "$DIVISALIX_WINDOWS_BUILD" \
-        -DCMAKE_TOOLCHAIN_FILE="$DIVISALIX_ROOT/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DDIVISALIX_GUI=OFF -DBUILD_TESTING=ON >/dev/null
-    cmake --build "$DIVISALIX_WINDOWS_BUILD" --parallel "$(nproc)"
 }

@@ -6,9 +6,18 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}"
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 build_all -DBUILD_TESTING=ON
 ctest --test-dir "$DIVISALIX_BUILD" --output-on-failure --parallel "$(nproc)"
 
-build_windows
-ctest --test-dir "$DIVISALIX_WINDOWS_BUILD" --output-on-failure
+# The same suite under AddressSanitizer, UndefinedBehaviorSanitizer and
+# LeakSanitizer; each fuzz target for a few seconds from its seeds; and the
+# Windows side, cross-built and run under Wine. Each has a build folder of
+# its own, build-<preset>.
+cd "$DIVISALIX_ROOT"
+for preset in sanitize fuzz windows; do
+    echo "== $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" --parallel "$(nproc)"
+    ctest --preset "$preset" --parallel "$(nproc)"
+done

@@ -32,4 +32,8 @@ pids+=($!)
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" 2>"$work/program.log" &
 pids+=($!)
 
-/usr/bin/python3 "$here/atspi_test.py"
+if ! /usr/bin/python3 "$here/atspi_test.py"; then
+    echo "--- the program's own output:" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
