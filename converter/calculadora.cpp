@@ -78,7 +78,6 @@ void beepAndShowMessage(QWidget *window, const QString &message)
 Calculadora::Calculadora(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_background(backgroundPicture())
     , m_reportError(beepAndShowMessage)
 {
     setObjectName(QStringLiteral("Calculadora"));
@@ -140,9 +139,15 @@ void Calculadora::setErrorReporter(ErrorReporter reporter)
 
 void Calculadora::paintEvent(QPaintEvent *)
 {
+    // Decoding waits for the first paint, so that it is not in the way of the
+    // window coming up; it is done again only if the window moves to a screen
+    // of another density.
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.isNull() || (m_background.devicePixelRatio() > 1.0) != (ratio > 1.0))
+        m_background = backgroundPicture(ratio);
     // At its own size from the top-left corner; the window cuts it off.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background.pixmap(BackgroundSize, devicePixelRatioF()));
+    painter.drawPixmap(0, 0, m_background);
 }
 
 void Calculadora::appendToDisplay(QChar c)

@@ -8,7 +8,7 @@
 // the About window is left to whoever listens to acercaPressed().
 #pragma once
 
-#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -55,7 +55,7 @@ private:
 
     QLineEdit *Display = nullptr;
     std::array<QPushButton *, KeyCount> m_keys{};
-    QIcon m_background;
+    QPixmap m_background; // decoded at the first paint, for that screen's density
     ErrorReporter m_reportError;
 
     double Cantidad = 0.0;

@@ -35,4 +35,11 @@ std::optional<double> readNumber(std::string_view text);
 // Zero, including negative zero, is written "0".
 std::string writeNumber(double value);
 
+// The text writeNumber gives for hundredths / 100, made from the integer
+// alone, without the general formatting: every number of hundredths below
+// 10^15 in magnitude has at most 15 significant digits, which the double
+// nearest to it keeps. So 41596 is "415,96", 60 is "0,6", -100 is "-1".
+std::string writeHundredths(long long hundredths);
+inline constexpr long long MaxExactHundredths = 1'000'000'000'000'000; // 10^15
+
 } // namespace divisa

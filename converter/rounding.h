@@ -11,4 +11,9 @@ namespace divisa {
 // (2^52 and above every double is whole), is returned as it is.
 double roundToHundredths(double value);
 
+// The same rounding as a whole number of hundredths (2,5 x 166,386 gives
+// 41596), for values below 2^52, which are the ones roundToHundredths rounds.
+double roundedHundredths(double value);
+inline constexpr double NoFractionFrom = 4503599627370496.0; // 2^52: every double from here is whole
+
 } // namespace divisa

@@ -5,15 +5,16 @@
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 64, 128})
+    for (const int size : {16, 32, 64})
         icon.addFile(QStringLiteral(":/divisalix/divisalix-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
-QIcon backgroundPicture()
+QPixmap backgroundPicture(qreal devicePixelRatio)
 {
-    QIcon picture;
-    picture.addFile(QStringLiteral(":/divisalix/background.jpg"), BackgroundSize);
-    picture.addFile(QStringLiteral(":/divisalix/background@2x.jpg"), BackgroundSize * 2);
+    const bool dense = devicePixelRatio > 1.0;
+    QPixmap picture(dense ? QStringLiteral(":/divisalix/background@2x.jpg")
+                          : QStringLiteral(":/divisalix/background.jpg"));
+    picture.setDevicePixelRatio(dense ? 2.0 : 1.0);
     return picture;
 }

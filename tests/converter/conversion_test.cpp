@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -215,6 +216,53 @@ TEST(Conversion, WrittenResultsReadBackToTheRoundedValue)
             EXPECT_EQ(*back, rounded) << first.display;
         else
             EXPECT_EQ(divisa::writeNumber(*back), first.display);
+    }
+}
+
+// Results are written from their whole number of hundredths when they have
+// few enough digits; that text must be the general writer's, to the digit.
+TEST(NumberText, HundredthsAreWrittenAsTheGeneralWriterWritesThem)
+{
+    std::mt19937_64 random(15);
+    for (int i = 0; i < 100000; ++i) {
+        const int digits = 1 + int(random() % 15);
+        long long bound = 1;
+        for (int d = 0; d < digits; ++d)
+            bound *= 10;
+        const long long hundredths = static_cast<long long>(random() % static_cast<unsigned long long>(bound))
+            * (i % 2 ? 1 : -1);
+        ASSERT_EQ(divisa::writeHundredths(hundredths), divisa::writeNumber(hundredths / 100.0)) << hundredths;
+    }
+}
+
+// Short amounts are read without std::from_chars; the value must be the one
+// it would have found, to the last bit.
+TEST(NumberText, ShortAmountsReadAsFromCharsReadsThem)
+{
+    std::mt19937_64 random(16);
+    const auto digits = [&random](int n) {
+        std::string text;
+        for (int d = 0; d < n; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const std::string whole = digits(int(random() % 12));
+        const std::string fraction = digits(int(random() % 12));
+        std::string exponent = random() % 3 ? "" : std::to_string(int(random() % 41) - 20);
+        if (whole.empty() && fraction.empty())
+            continue;
+        std::string display = whole + "," + fraction;
+        std::string plain = whole + "." + fraction;
+        if (!exponent.empty()) {
+            display += "E" + exponent;
+            plain += "e" + exponent;
+        }
+        double expected = 0;
+        std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+        const auto read = divisa::readNumber(display);
+        ASSERT_TRUE(read.has_value()) << display;
+        ASSERT_EQ(*read, expected) << display;
     }
 }
 

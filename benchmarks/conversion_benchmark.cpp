@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// A whole conversion (read the display text, convert, round, write the new
+// text) over a mix of the texts a converter sees, against the floor of any
+// such work measured in the same binary on the same texts: std::from_chars
+// then std::to_chars, nothing else. Goal: within 1.5 times the floor.
+#include "conversion.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+// Keyed amounts, results written back, texts after C, grouped and exponent forms.
+constexpr std::string_view Texts[] = {
+    "1000",  "6,01",   " 5",      "2,5",         "166,386",  "100",     "0,5",   "999,98",
+    "25000", "150,25", "1.000",   "12.345.678,5", "83,19",   "1,5E+20", ",5",    "416",
+    "60,1",  "3,14",   "5000000", "0,03",        "16638,6",  "1",       "42,42", "7,5",
+};
+
+void WholeConversion(benchmark::State &state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto &text = Texts[i++ % std::size(Texts)];
+        auto result = divisa::convert(text, i % 2 ? divisa::Direction::ToEuros : divisa::Direction::ToPesetas);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(WholeConversion);
+
+void FromCharsThenToChars(benchmark::State &state)
+{
+    std::size_t i = 0;
+    std::array<char, 32> out{};
+    for (auto _ : state) {
+        const auto &text = Texts[i++ % std::size(Texts)];
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        const auto written = std::to_chars(out.data(), out.data() + out.size(), value);
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(written);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(FromCharsThenToChars);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Divisalix developers
+# SPDX-License-Identifier: MIT
+#
+# Measures Divisalix against its floors; nothing here passes or fails:
+#   benchmark.sh [RUNS]
+# - start-up: time from start to the window being mapped, and resident memory
+#   then, against an empty Qt 6 window built in the same tree (and the same
+#   window with one line of text), RUNS times each (default 15), alternating,
+#   on an X server of its own (Xvfb);
+# - the conversion unit: a whole conversion against std::from_chars followed
+#   by std::to_chars on the same texts (Google Benchmark).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+runs=${1:-15}
+bench=$DIVISALIX_ROOT/build-bench
+install_missing "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb
+cmake -S "$DIVISALIX_ROOT" -B "$bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DDIVISALIX_BENCHMARKS=ON >/dev/null
+cmake --build "$bench" --parallel "$(nproc)" >/dev/null
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+
+echo "== Start-up: $runs runs each, $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+DISPLAY=":$(cat "$work/display")" "$bench/bin/startup_probe" "$runs" "$bench/bin/divisalix" \
+    "$bench/bin/empty_qt_window" "$bench/bin/text_qt_window" 2> >(grep -v XDG_RUNTIME_DIR >&2)
+
+echo
+echo "== Conversion unit (median of 10 repetitions, CPU time per conversion)"
+"$bench/bin/conversion_benchmark" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.2 2>/dev/null | awk '
+    /_median/ { name = $1; sub(/_median/, "", name); t[name] = $4; printf "%-24s %8.1f ns\n", name, $4 }
+    END { if (t["FromCharsThenToChars"] > 0) printf "%-24s %8.2f\n", "ratio (whole / floor)", t["WholeConversion"] / t["FromCharsThenToChars"] }'
