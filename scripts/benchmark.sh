@@ -20,19 +20,11 @@ cmake -S "$DIVISALIX_ROOT" -B "$bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTIN
     -DDIVISALIX_BENCHMARKS=ON >/dev/null
 cmake --build "$bench" --parallel "$(nproc)" >/dev/null
 
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+source "$DIVISALIX_ROOT/scripts/xserver.sh"
+start_xserver 1024x768
 
 echo "== Start-up: $runs runs each, $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
-DISPLAY=":$(cat "$work/display")" "$bench/bin/startup_probe" "$runs" "$bench/bin/divisalix" \
+"$bench/bin/startup_probe" "$runs" "$bench/bin/divisalix" \
     "$bench/bin/empty_qt_window" "$bench/bin/text_qt_window" 2> >(grep -v XDG_RUNTIME_DIR >&2)
 
 echo

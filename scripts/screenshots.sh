@@ -11,21 +11,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 install_missing "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick x11-utils
 build_all -DBUILD_TESTING=OFF
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 800x300x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-
-"$DIVISALIX_BUILD/bin/divisalix" 2>/dev/null &
-pids+=($!)
+source "$DIVISALIX_ROOT/scripts/xserver.sh"
+start_xserver 800x300
+in_background "$DIVISALIX_BUILD/bin/divisalix" 2>/dev/null
 window() { xdotool search --sync --name "^$1\$" | head -n 1; }
 
 converter=$(window Divisalix)

@@ -13,27 +13,13 @@ fi
 
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
-
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" 2>"$work/program.log" &
-pids+=($!)
+source "$here/../../scripts/xserver.sh"
+start_xserver 1024x768
+in_background /usr/libexec/at-spi-bus-launcher --launch-immediately
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 in_background "$program" 2>"$xserver_work/program.log"
 
 if ! /usr/bin/python3 "$here/atspi_test.py"; then
     echo "--- the program's own output:" >&2
-    cat "$work/program.log" >&2
+    cat "$xserver_work/program.log" >&2
     exit 1
 fi
