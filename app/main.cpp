@@ -4,6 +4,9 @@
 #include "calculadora.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -38,6 +41,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
     // Ties the windows to the desktop entry (and its icon) on Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.divisalix.Divisalix"));
+
+    // The program speaks Spanish whatever the system's language, and so do
+    // the texts Qt supplies: the message boxes' "Aceptar", the display's
+    // context menu. Without Qt's translations installed they stay English.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     Calculadora calculadora;
     QObject::connect(&calculadora, &Calculadora::acercaPressed, &calculadora,

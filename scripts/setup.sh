@@ -25,7 +25,8 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev fonts-liberation2)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
+                fonts-liberation2)
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev
                xvfb dbus-daemon at-spi2-core python3-pyatspi)
 # The Windows side is cross-built and tested under Wine.
