@@ -11,7 +11,8 @@ build_all -DBUILD_TESTING=OFF
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Divisalix is built ($DIVISALIX_BUILD/bin/divisalix) but there is no graphical display" \
-         "to show it on; run it from a desktop session, or under a virtual one: xvfb-run bash scripts/run.sh" >&2
+         "to show it on; run it from a desktop session, or under a virtual one: xvfb-run bash scripts/run.sh" \
+         "(Debian packages xvfb and xauth)" >&2
     exit 1
 fi
 exec "$DIVISALIX_BUILD/bin/divisalix"
