@@ -69,7 +69,15 @@ void ScalingTest::aboutWindowKeepsItsProportions()
     Acercade window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.grab().size(), QSize(398, 185) * m_factor);
+    const QImage shot = window.grab().toImage();
+    QCOMPARE(shot.size(), QSize(398, 185) * m_factor);
+    // The grey line at y = 136 is one pixel thick at 96 DPI, and as thick as
+    // the layout is scaled.
+    const int x = int(200 * m_factor);
+    int thickness = 0;
+    for (int y = int(130 * m_factor); y < int(142 * m_factor); ++y)
+        thickness += shot.pixelColor(x, y) == QColor(128, 128, 128);
+    QCOMPARE(thickness, int(m_factor));
     auto *icon = window.findChild<QLabel *>(QStringLiteral("picIcon"));
     QCOMPARE(icon->pixmap().deviceIndependentSize(), QSizeF(32, 32));
     QCOMPARE(icon->pixmap().size(), QSize(32, 32) * m_factor);
