@@ -8,7 +8,6 @@
 #include "twips.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>

@@ -183,8 +183,10 @@ std::optional<double> readNumber(std::string_view text)
 
 std::string writeNumber(double value)
 {
-    if (value == 0.0 || !std::isfinite(value))
-        return value == 0.0 ? "0" : std::string{};
+    if (value == 0.0)
+        return "0";
+    if (!std::isfinite(value))
+        return {};
 
     // "d.dddddddddddddde+XX": to_chars rounds to 15 significant digits
     // exactly, and the exponent it prints is the one after that rounding.
