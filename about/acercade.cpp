@@ -154,7 +154,7 @@ void Acercade::load()
 void Acercade::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(LineColour, 0));
+    painter.setPen(QPen(LineColour, 1)); // one pixel at 96 DPI, scaled with the layout
     const int y = twipsToPixels(Line1Top);
     painter.drawLine(twipsToPixels(Line1Left), y, twipsToPixels(Line1Right), y);
 }
