@@ -28,7 +28,7 @@ install_missing() {
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
                 fonts-liberation2)
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev
-               xvfb dbus-daemon at-spi2-core python3-pyatspi)
+               xvfb x11-utils dbus-daemon at-spi2-core python3-pyatspi)
 # The Windows side is cross-built and tested under Wine.
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine64)
 # The fuzz targets need clang and its sanitizer runtimes.

@@ -23,3 +23,15 @@ if ! /usr/bin/python3 "$here/atspi_test.py"; then
     cat "$xserver_work/program.log" >&2
     exit 1
 fi
+
+# The titles as the window system has them, with nothing appended: both
+# windows are open now.
+titles=$(xwininfo -root -tree)
+for title in "Divisalix" "Acerca de Divisalia"; do
+    if ! grep -qF "\"$title\": (" <<<"$titles"; then
+        echo "FAIL: no window titled exactly \"$title\":" >&2
+        grep -F '": (' <<<"$titles" >&2
+        exit 1
+    fi
+done
+echo "window titles ok"
