@@ -29,8 +29,8 @@ bool displayMissing()
 int main(int argc, char *argv[])
 {
     if (displayMissing()) {
-        std::fputs("divisalix: no graphical display is available (DISPLAY is not set); "
-                   "start it from a desktop session, or without one as: xvfb-run divisalix\n",
+        std::fputs("divisalix: no hay ninguna pantalla gráfica (ni DISPLAY ni WAYLAND_DISPLAY están "
+                   "definidas); inícielo desde una sesión de escritorio o, sin ella, así: xvfb-run divisalix\n",
                    stderr);
         return 1;
     }

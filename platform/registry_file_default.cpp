@@ -2,14 +2,23 @@
 // SPDX-License-Identifier: MIT
 //
 // Where there is no Windows registry, HKEY_LOCAL_MACHINE is a registry file:
-// the one named when the program was built, or else the one that came with
-// the program, found beside it (share/divisalix/hklm.reg next to bin/, in the
-// build tree as in an installation) or at the place it was installed to.
+// the one named when the program was built, or else the one in the
+// configuration folder of the prefix the running program sits in.
+#include "hklmfile.h"
 #include "registryfile.h"
 
 #include <system_error>
 
 namespace platform {
+
+std::filesystem::path registryFileFor(const std::filesystem::path &program)
+{
+    const std::filesystem::path prefix = program.parent_path().parent_path();
+    // The one prefix whose configuration is not under it (the FHS's /etc).
+    const std::filesystem::path etc = prefix == "/usr" ? std::filesystem::path("/etc") : prefix / "etc";
+    return etc / "divisalix" / "hklm.reg";
+}
+
 namespace {
 
 std::filesystem::path defaultRegistryFile()
@@ -19,12 +28,7 @@ std::filesystem::path defaultRegistryFile()
         return chosen;
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const auto beside = self.parent_path().parent_path() / "share" / "divisalix" / "hklm.reg";
-        if (std::filesystem::is_regular_file(beside, error))
-            return beside;
-    }
-    return DIVISALIX_INSTALLED_HKLM_FILE;
+    return registryFileFor(error ? std::filesystem::path(DIVISALIX_INSTALLED_PROGRAM) : self);
 }
 
 } // namespace

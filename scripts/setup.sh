@@ -25,10 +25,13 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
-                fonts-liberation2)
-TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev
-               xvfb x11-utils dbus-daemon at-spi2-core python3-pyatspi)
+# qt6-wayland: a native window in a Wayland session. scdoc: the manual pages.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-wayland libgl-dev
+                libxcb1-dev fonts-liberation2 scdoc)
+# file, dpkg-dev and lintian make and check the Debian package; weston runs
+# the program on Wayland, Xvfb on X11.
+TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file lintian man-db
+               xvfb x11-utils weston dbus-daemon at-spi2-core python3-pyatspi)
 # The Windows side is cross-built and tested under Wine.
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine64)
 # The fuzz targets need clang and its sanitizer runtimes.

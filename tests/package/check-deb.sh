@@ -3,28 +3,43 @@
 # SPDX-License-Identifier: MIT
 #
 # Makes the Debian package from a build tree, unpacks it into a temporary
-# folder and checks what it holds: check-deb.sh BUILD_DIR
+# folder and checks what it holds: check-deb.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source_dir=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
 deb=$(ls "$work"/out/*.deb)
 dpkg-deb -x "$deb" "$work/root"
+dpkg-deb -e "$deb" "$work/control"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 id=org.divisalix.Divisalix
-for file in usr/bin/divisalix usr/share/divisalix/hklm.reg \
+for file in usr/bin/divisalix etc/divisalix/hklm.reg \
             usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-            usr/share/icons/hicolor/{16x16,32x32,64x64,128x128}/apps/$id.png; do
+            usr/share/icons/hicolor/{16x16,32x32,64x64,128x128}/apps/$id.png \
+            usr/share/doc/divisalix/copyright usr/share/doc/divisalix/changelog.gz \
+            usr/share/man/man1/divisalix.1.gz usr/share/man/es/man1/divisalix.1.gz; do
     [ -f "$work/root/$file" ] || fail "the package lacks $file"
 done
 [ -x "$work/root/usr/bin/divisalix" ] || fail "the program is not executable"
 
+# The registry file is the administrator's: kept across upgrades, and the same
+# whatever the building machine had installed.
+[ "$(cat "$work/control/conffiles")" = /etc/divisalix/hklm.reg ] \
+    || fail "conffiles is not /etc/divisalix/hklm.reg: $(cat "$work/control/conffiles")"
+cmp -s "$work/root/etc/divisalix/hklm.reg" "$source_dir/platform/hklm.reg" \
+    || fail "the packaged registry file is not platform/hklm.reg"
+
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libc6; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n libc6; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in hardinfo qt6-wayland fonts-liberation2; do
+    grep -q "\b$package\b" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 
 # Nothing may point back into the tree it was built in.
@@ -35,10 +50,30 @@ fi
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 
+# Debian's own checker, which also reads the manual pages through groff:
+# any error or warning fails.
+if ! findings=$(lintian --fail-on error,warning "$deb" 2>&1); then
+    fail "lintian: $findings"
+fi
+
+for page in man1 es/man1; do
+    text=$(MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/$page/divisalix.1.gz" 2>&1 >/dev/null)
+    [ -z "$text" ] || fail "the manual page $page warns: $text"
+done
+LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$work/root/usr/share/man/es/man1/divisalix.1.gz" 2>/dev/null \
+    | grep -q "ESTADO DE SALIDA" || fail "the Spanish manual page has no exit status section"
+
 # It runs from where the package puts it: still up after two seconds.
 set +e
 QT_QPA_PLATFORM=offscreen timeout 2 "$work/root/usr/bin/divisalix"
 status=$?
 set -e
 [ $status -eq 124 ] || fail "the packaged program ended with status $status"
+# Without a display it says so, in Spanish, and ends with status 1.
+set +e
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/divisalix" 2>&1)
+status=$?
+set -e
+expected="divisalix: no hay ninguna pantalla gráfica (ni DISPLAY ni WAYLAND_DISPLAY están definidas); inícielo desde una sesión de escritorio o, sin ella, así: xvfb-run divisalix"
+[ $status -eq 1 ] && [ "$said" = "$expected" ] || fail "without a display: status $status, said: $said"
 echo "package ok: $(basename "$deb")"

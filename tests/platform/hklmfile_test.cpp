@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "hklmfile.h"
+#include "registryfile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Place {
+    const char *program;
+    const char *registryFile;
+};
+
+class RegistryFilePlace : public testing::TestWithParam<Place> {};
+
+TEST_P(RegistryFilePlace, IsTheConfigurationFolderOfThePrefix)
+{
+    EXPECT_EQ(platform::registryFileFor(GetParam().program), GetParam().registryFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefixes, RegistryFilePlace,
+    testing::Values(Place{"/usr/bin/divisalix", "/etc/divisalix/hklm.reg"},
+                    Place{"/usr/local/bin/divisalix", "/usr/local/etc/divisalix/hklm.reg"},
+                    Place{"/opt/divisalix/bin/divisalix", "/opt/divisalix/etc/divisalix/hklm.reg"},
+                    Place{"/home/ana/divisalix/build/bin/divisalix",
+                          "/home/ana/divisalix/build/etc/divisalix/hklm.reg"}));
+
+// The file every installation gets names Debian's system-information
+// program, whatever the machine that built the package had.
+TEST(InstalledRegistryFile, NamesHardinfoAsTheSystemInformationProgram)
+{
+    platform::RegistryFile registry(DIVISALIX_SOURCE_HKLM_FILE);
+    platform::RegistryHandle key = 0;
+    ASSERT_EQ(registry.openKey(platform::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
+                               platform::KeyRead, key),
+              platform::ErrorSuccess);
+    unsigned char data[64] = {};
+    std::uint32_t size = sizeof data, type = 0;
+    ASSERT_EQ(registry.queryValue(key, "PATH", type, data, size), platform::ErrorSuccess);
+    registry.closeKey(key);
+    EXPECT_EQ(type, platform::RegSz);
+    EXPECT_STREQ(reinterpret_cast<const char *>(data), "/usr/bin/hardinfo");
+}
+
+} // namespace
