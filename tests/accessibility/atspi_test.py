@@ -98,7 +98,44 @@ def main():
     for name in ("Divisalia", "Versión Beta"):
         if control(about, pyatspi.ROLE_LABEL, name) is None:
             fail("the About window has no label named %r" % name)
+
+    # A second press brings the open window forward; it makes no second one.
+    press(converter, "Acerca de")
+    time.sleep(1)
+    about_windows = [w for w in app if w is not None and w.name == "Acerca de Divisalia"]
+    if len(about_windows) != 1:
+        fail("%d About windows after two presses" % len(about_windows))
+
+    refusal_is_told_in_spanish(app, converter, text)
     print("accessibility ok")
+
+
+def message_box(app):
+    for win in app:
+        if win is not None and control(win, pyatspi.ROLE_PUSH_BUTTON, "Aceptar") is not None \
+                and win.name != "Acerca de Divisalia":
+            return win
+    return None
+
+
+def refusal_is_told_in_spanish(app, converter, text):
+    """Qt's own texts are Spanish too: the message box's button says Aceptar."""
+    before = text.getText(0, -1)
+    for expected in (before + ",", before + ",,"):
+        press(converter, ".")
+        wait_for(lambda: True if text.getText(0, -1) == expected else None, repr(expected) + " in the display")
+    press(converter, "Euro")
+    box = wait_for(lambda: message_box(app), "a message box with an Aceptar button")
+    message = "El texto de la pantalla no es un número que se pueda convertir."
+    if not any(node.name == message or (node.getRole() == pyatspi.ROLE_LABEL and
+                                        node.queryText().getText(0, -1) == message)
+               for node in descendants(box)):
+        fail("the message box does not say %r" % message)
+    press(box, "Aceptar")
+    wait_for(lambda: True if message_box(app) is None else None, "the message box to close")
+    if text.getText(0, -1) != before + ",,":
+        fail("the refused conversion changed the display to %r" % text.getText(0, -1))
+    print("message box ok")
 
 
 main()

@@ -4,17 +4,37 @@
 #
 # Reads Divisalix as a screen reader does: on an X server, a session bus and an
 # accessibility bus of this test's own, through AT-SPI.
-#   run-atspi-test.sh PROGRAM
+#   run-atspi-test.sh [--wayland] PROGRAM
+# With --wayland the program is a native client of a headless Weston
+# compositor instead of an X client of Xvfb.
 set -euo pipefail
 if [ -z "${DIVISALIX_IN_SESSION:-}" ]; then
     export DIVISALIX_IN_SESSION=1
     exec dbus-run-session -- "$0" "$@"
 fi
 
+wayland=false
+[ "$1" = --wayland ] && { wayland=true; shift; }
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xserver.sh"
-start_xserver 1024x768
+
+# Weston wants a private runtime folder for its socket. As in a desktop's
+# Wayland session, Qt chooses its platform itself; with no X display to fall
+# back on, the program can only be a native Wayland client.
+start_weston() {
+    unset DISPLAY QT_QPA_PLATFORM
+    export XDG_RUNTIME_DIR="$xserver_work/runtime" WAYLAND_DISPLAY=divisalix-test XDG_SESSION_TYPE=wayland
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    in_background weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+        --no-config --log="$xserver_work/weston.log"
+    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return; sleep 0.1; done
+    echo "FAIL: Weston did not start:" >&2
+    cat "$xserver_work/weston.log" >&2
+    exit 1
+}
+
+if $wayland; then start_weston; else start_xserver 1024x768; fi
 in_background /usr/libexec/at-spi-bus-launcher --launch-immediately
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 in_background "$program" 2>"$xserver_work/program.log"
 
@@ -23,6 +43,7 @@ if ! /usr/bin/python3 "$here/atspi_test.py"; then
     cat "$xserver_work/program.log" >&2
     exit 1
 fi
+$wayland && exit 0
 
 # The titles as the window system has them, with nothing appended: both
 # windows are open now.
