@@ -89,7 +89,9 @@ std::string writeNumber(double value)
         return {};
     const Significant s = significantDigits(std::fabs(value));
     const bool fixed = s.exponent >= -4 && s.exponent <= 14;
-    return (value < 0 ? "-" : "") + (fixed ? fixedForm(s) : exponentForm(s));
+    std::string out = value < 0 ? "-" : "";
+    out += fixed ? fixedForm(s) : exponentForm(s);
+    return out;
 }
 
 } // namespace divisa
