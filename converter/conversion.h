@@ -3,7 +3,8 @@
 //
 // One press of a conversion key, without a window: the display text goes
 // in, the new display text and the two numbers the window keeps come out.
-// Reading and writing live in numbertext.h, rounding in rounding.h.
+// Reading lives in numberreader.h, writing in numberwriter.h, rounding in
+// rounding.h; telling the user about a refusal is the window's business.
 #pragma once
 
 #include <string>
@@ -21,8 +22,8 @@ enum class Direction {
 
 enum class ConversionError {
     None,
-    Unreadable, // the display text is not a number readNumber accepts
-    TooLarge,   // the result does not fit in a double
+    Unreadable, // the display text is not a number: "1,2,3", "abc", " "
+    TooLarge,   // the amount typed, or the result, is beyond a double: "1,8E+308"
 };
 
 struct Conversion {

@@ -1,5 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+//
+// Rounds a converted amount to hundredths, the one rounding the converter
+// does. Reading and writing the numbers is left to numberreader.h and
+// numberwriter.h.
 #pragma once
 
 namespace divisa {
@@ -10,10 +14,5 @@ namespace divisa {
 // A value too large to scale, or too large to have hundredths at all
 // (2^52 and above every double is whole), is returned as it is.
 double roundToHundredths(double value);
-
-// The same rounding as a whole number of hundredths (2,5 x 166,386 gives
-// 41596), for values below 2^52, which are the ones roundToHundredths rounds.
-double roundedHundredths(double value);
-inline constexpr double NoFractionFrom = 4503599627370496.0; // 2^52: every double from here is whole
 
 } // namespace divisa

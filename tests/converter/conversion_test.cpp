@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 #include "conversion.h"
-#include "numbertext.h"
+#include "numberreader.h"
+#include "numberwriter.h"
 #include "rounding.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -94,8 +94,16 @@ const ConversionCase Conversions[] = {
     {"space after the sign", "- 5", E, "", Unreadable},
     {"sign at the end", "5-", E, "", Unreadable},
     {"non-ASCII digits", "\xd9\xa1\xd9\xa2", E, "", Unreadable},
-    {"beyond the range of a double", "1E+309", E, "", Unreadable},
+    {"a number followed by letters", "6,01abc", E, "", Unreadable},
+    {"a second comma after a result", "6,01,5", P, "", Unreadable},
+    {"1,8E+308 pta is a number too large to hold", "1,8E+308", E, "", TooLarge},
+    {"-1,8E+308 pta is a number too large to hold", "-1,8E+308", E, "", TooLarge},
+    {"1,8E+308 EUR is a number too large to hold", "1,8E+308", P, "", TooLarge},
+    {"-1,8E+308 EUR is a number too large to hold", "-1,8E+308", P, "", TooLarge},
+    {"many digits beyond the range of a double are too large", "1.000.000.000,5E+300", E, "", TooLarge},
     {"product beyond the range of a double", "1,1E+306", P, "", TooLarge},
+    {"negative product beyond the range of a double", "-1,1E+306", P, "", TooLarge},
+    {"1E+308 EUR gives a product too large", "1E+308", P, "", TooLarge},
 };
 
 void PrintTo(const ConversionCase &c, std::ostream *os) { printRule(c, os); }
@@ -127,10 +135,11 @@ TEST(Conversion, ReadsAMillionCharacterDisplay)
 {
     std::string tiny = "0,";
     tiny.append(1'000'000, '0').append("1");
-    EXPECT_EQ(divisa::convert(tiny, Direction::ToPesetas).display, "0");
+    EXPECT_EQ(divisa::convert(tiny, Direction::ToEuros).display, "0");
     std::string huge = "1";
     huge.append(1'000'000, '0');
-    EXPECT_EQ(divisa::convert(huge, Direction::ToPesetas).error, ConversionError::Unreadable);
+    EXPECT_EQ(divisa::convert(huge, Direction::ToEuros).error, ConversionError::TooLarge);
+    EXPECT_EQ(divisa::convert(std::string(1'000'000, 'x'), Direction::ToEuros).error, ConversionError::Unreadable);
 }
 
 struct WriteCase {
@@ -197,6 +206,41 @@ TEST_P(RoundTable, HalfToEvenOnTheScaledValue)
 INSTANTIATE_TEST_SUITE_P(Rules, RoundTable, testing::ValuesIn(Roundings),
                          ruleName<RoundCase>);
 
+// Euro amounts whose peseta value is exactly halfway between two hundredths
+// in decimals. The euro regulation rounds such a value up; the program rounds
+// the binary product, scaled by 100, half to even. Where that product is a
+// tie too, the even hundredth wins; where the binary product of 166.386 lands
+// a hair beside the decimal tie, that side wins. The texts below are the
+// program's own, not the regulation's.
+struct TieCase {
+    const char *rule;
+    std::string euros;
+    std::string pesetas;
+};
+
+const TieCase Ties[] = {
+    {"2,5 EUR -> 415,96 (tie goes to even; regulation 415,97)", "2,5", "415,96"},
+    {"62,5 EUR -> 10399,12 (tie goes to even; regulation 10399,13)", "62,5", "10399,12"},
+    {"24352,5 EUR -> 4051915,06 (tie goes to even; regulation 4051915,07)", "24352,5", "4051915,06"},
+    {"7,5 EUR -> 1247,9 (tie goes to even, up as the regulation)", "7,5", "1247,9"},
+    {"237,5 EUR -> 39516,67 (product lands below the tie; regulation and even 39516,68)", "237,5",
+     "39516,67"},
+    {"232,5 EUR -> 38684,75 (product lands above the tie, up as the regulation; even 38684,74)", "232,5",
+     "38684,75"},
+};
+
+void PrintTo(const TieCase &c, std::ostream *os) { printRule(c, os); }
+
+class TieTable : public testing::TestWithParam<TieCase> {};
+
+TEST_P(TieTable, BinaryProductNotTheRegulationsHalfUp)
+{
+    const auto result = divisa::convert(GetParam().euros, Direction::ToPesetas);
+    EXPECT_EQ(result.display, GetParam().pesetas) << GetParam().rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, TieTable, testing::ValuesIn(Ties), ruleName<TieCase>);
+
 // What the program writes, it reads back to the value it rounded, as long as
 // 15 significant digits hold that value's hundredths (below 10^13). Beyond, the
 // written text is at least stable: reading and writing it again gives itself.
@@ -210,59 +254,12 @@ TEST(Conversion, WrittenResultsReadBackToTheRoundedValue)
         const auto first = divisa::convert(divisa::writeNumber(amount), direction);
         ASSERT_EQ(first.error, ConversionError::None);
         const auto back = divisa::readNumber(first.display);
-        ASSERT_TRUE(back.has_value()) << first.display;
+        ASSERT_EQ(back.error, divisa::ReadError::None) << first.display;
         const double rounded = divisa::roundToHundredths(first.resultado);
         if (std::fabs(rounded) < 1e13)
-            EXPECT_EQ(*back, rounded) << first.display;
+            EXPECT_EQ(back.value, rounded) << first.display;
         else
-            EXPECT_EQ(divisa::writeNumber(*back), first.display);
-    }
-}
-
-// Results are written from their whole number of hundredths when they have
-// few enough digits; that text must be the general writer's, to the digit.
-TEST(NumberText, HundredthsAreWrittenAsTheGeneralWriterWritesThem)
-{
-    std::mt19937_64 random(15);
-    for (int i = 0; i < 100000; ++i) {
-        const int digits = 1 + int(random() % 15);
-        long long bound = 1;
-        for (int d = 0; d < digits; ++d)
-            bound *= 10;
-        const long long hundredths = static_cast<long long>(random() % static_cast<unsigned long long>(bound))
-            * (i % 2 ? 1 : -1);
-        ASSERT_EQ(divisa::writeHundredths(hundredths), divisa::writeNumber(hundredths / 100.0)) << hundredths;
-    }
-}
-
-// Short amounts are read without std::from_chars; the value must be the one
-// it would have found, to the last bit.
-TEST(NumberText, ShortAmountsReadAsFromCharsReadsThem)
-{
-    std::mt19937_64 random(16);
-    const auto digits = [&random](int n) {
-        std::string text;
-        for (int d = 0; d < n; ++d)
-            text += static_cast<char>('0' + random() % 10);
-        return text;
-    };
-    for (int i = 0; i < 100000; ++i) {
-        const std::string whole = digits(int(random() % 12));
-        const std::string fraction = digits(int(random() % 12));
-        std::string exponent = random() % 3 ? "" : std::to_string(int(random() % 41) - 20);
-        if (whole.empty() && fraction.empty())
-            continue;
-        std::string display = whole + "," + fraction;
-        std::string plain = whole + "." + fraction;
-        if (!exponent.empty()) {
-            display += "E" + exponent;
-            plain += "e" + exponent;
-        }
-        double expected = 0;
-        std::from_chars(plain.data(), plain.data() + plain.size(), expected);
-        const auto read = divisa::readNumber(display);
-        ASSERT_TRUE(read.has_value()) << display;
-        ASSERT_EQ(*read, expected) << display;
+            EXPECT_EQ(divisa::writeNumber(back.value), first.display);
     }
 }
 

@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// Any display text through the reader and both conversions. Besides not
-// crashing: whatever is read and converted, the text written reads back,
-// to the rounded value itself while 15 digits hold its hundredths, and
-// always to a value that is written the same way again.
+// Any display text through the reader and both conversions. The reader must
+// accept exactly the texts of the number grammar, as the README states it,
+// and read them to the value strtod finds once the text is made plain;
+// whatever is converted, the text written reads back, to the rounded value
+// itself while 15 digits hold its hundredths, and always to a value that is
+// written the same way again.
 #include "conversion.h"
-#include "numbertext.h"
+#include "numberreader.h"
+#include "numberwriter.h"
 #include "rounding.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -20,6 +24,81 @@ void check(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+// The grammar, written apart from the reader on purpose, as the machine of
+// this regular expression (d a digit):
+//   ^ *[+-]?(d{1,3}(\.ddd)+|d*)(,d*)?([Ee][+-]?d+)? *$   with a digit before the E
+enum Class { Space, Sign, Digit, Point, Comma, Exp, Other, Classes };
+enum State {
+    Lead, Signed, Int1, Int2, Int3, IntLong, Group0, Group1, Group2, Group3,
+    CommaFirst, Fraction, ExpMark, ExpSigned, ExpDigits, Trail, Reject, States
+};
+
+constexpr State Next[States][Classes] = {
+    //                Space       Sign        Digit       Point       Comma       Exp         Other
+    /* Lead       */ {Lead,       Signed,     Int1,       Reject,     CommaFirst, Reject,     Reject},
+    /* Signed     */ {Reject,     Reject,     Int1,       Reject,     CommaFirst, Reject,     Reject},
+    /* Int1       */ {Trail,      Reject,     Int2,       Group0,     Fraction,   ExpMark,    Reject},
+    /* Int2       */ {Trail,      Reject,     Int3,       Group0,     Fraction,   ExpMark,    Reject},
+    /* Int3       */ {Trail,      Reject,     IntLong,    Group0,     Fraction,   ExpMark,    Reject},
+    /* IntLong    */ {Trail,      Reject,     IntLong,    Reject,     Fraction,   ExpMark,    Reject},
+    /* Group0     */ {Reject,     Reject,     Group1,     Reject,     Reject,     Reject,     Reject},
+    /* Group1     */ {Reject,     Reject,     Group2,     Reject,     Reject,     Reject,     Reject},
+    /* Group2     */ {Reject,     Reject,     Group3,     Reject,     Reject,     Reject,     Reject},
+    /* Group3     */ {Trail,      Reject,     Reject,     Group0,     Fraction,   ExpMark,    Reject},
+    /* CommaFirst */ {Reject,     Reject,     Fraction,   Reject,     Reject,     Reject,     Reject},
+    /* Fraction   */ {Trail,      Reject,     Fraction,   Reject,     Reject,     ExpMark,    Reject},
+    /* ExpMark    */ {Reject,     ExpSigned,  ExpDigits,  Reject,     Reject,     Reject,     Reject},
+    /* ExpSigned  */ {Reject,     Reject,     ExpDigits,  Reject,     Reject,     Reject,     Reject},
+    /* ExpDigits  */ {Trail,      Reject,     ExpDigits,  Reject,     Reject,     Reject,     Reject},
+    /* Trail      */ {Trail,      Reject,     Reject,     Reject,     Reject,     Reject,     Reject},
+    /* Reject     */ {Reject,     Reject,     Reject,     Reject,     Reject,     Reject,     Reject},
+};
+
+Class classOf(char c)
+{
+    switch (c) {
+    case ' ': return Space;
+    case '+': case '-': return Sign;
+    case '.': return Point;
+    case ',': return Comma;
+    case 'E': case 'e': return Exp;
+    default: return c >= '0' && c <= '9' ? Digit : Other;
+    }
+}
+
+bool followsGrammar(std::string_view text)
+{
+    State state = Lead;
+    for (const char c : text)
+        state = Next[state][classOf(c)];
+    switch (state) {
+    case Int1: case Int2: case Int3: case IntLong: case Group3: case Fraction: case ExpDigits: case Trail:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A grammatical text without spaces and group points, with a decimal point:
+// what strtod reads in the "C" locale, which libFuzzer leaves in place.
+void checkValue(std::string_view text, const divisa::NumberRead &read)
+{
+    std::string plain;
+    for (const char c : text) {
+        if (c != ' ' && c != '.')
+            plain += c == ',' ? '.' : c;
+    }
+    char *end = nullptr;
+    const double expected = std::strtod(plain.c_str(), &end);
+    check(end == plain.c_str() + plain.size());
+    if (std::isinf(expected)) {
+        check(read.error == divisa::ReadError::TooLarge);
+        return;
+    }
+    check(read.error == divisa::ReadError::None);
+    check(read.value == expected && std::signbit(read.value) == std::signbit(expected));
 }
 
 void checkConversion(std::string_view text, divisa::Direction direction)
@@ -33,10 +112,10 @@ void checkConversion(std::string_view text, divisa::Direction direction)
     const double rounded = divisa::roundToHundredths(result.resultado);
     check(divisa::writeNumber(rounded) == result.display);
     const auto back = divisa::readNumber(result.display);
-    check(back.has_value());
+    check(back.error == divisa::ReadError::None);
     if (std::fabs(rounded) < 1e13)
-        check(*back == rounded);
-    check(divisa::writeNumber(*back) == result.display);
+        check(back.value == rounded);
+    check(divisa::writeNumber(back.value) == result.display);
 }
 
 } // namespace
@@ -44,8 +123,11 @@ void checkConversion(std::string_view text, divisa::Direction direction)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    if (const auto value = divisa::readNumber(text))
-        check(std::isfinite(*value));
+    const auto read = divisa::readNumber(text);
+    const bool grammatical = followsGrammar(text);
+    check(grammatical == (read.error != divisa::ReadError::NotANumber));
+    if (grammatical)
+        checkValue(text, read);
     checkConversion(text, divisa::Direction::ToEuros);
     checkConversion(text, divisa::Direction::ToPesetas);
     return 0;
