@@ -2,17 +2,19 @@
 // SPDX-License-Identifier: MIT
 #include "acercade.h"
 
+#include "accessiblename.h"
 #include "artwork.h"
 #include "classicfont.h"
 #include "keyvalue.h"
+#include "message.h"
 #include "process.h"
 #include "shell.h"
 #include "sysinfo.h"
 #include "taskbar.h"
 #include "twips.h"
+#include "windowflags.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -62,12 +64,6 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void showMessageBox(QWidget *window, const QString &message)
-{
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Divisalix"), message, QMessageBox::Ok, window);
-    box.exec();
-}
-
 } // namespace
 
 void Acercade::open(const QWidget *beside)
@@ -89,10 +85,9 @@ Acercade *Acercade::current()
 }
 
 Acercade::Acercade(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | FixedWindowFlags)
     , m_startProgram(platform::startProgram)
-    , m_showMessage(showMessageBox)
+    , m_showMessage(showMessage)
     , m_openAddress(platform::openAddress)
 {
     setObjectName(QStringLiteral("Acercade"));
@@ -123,7 +118,7 @@ Acercade::Acercade(QWidget *parent)
     cmdSysInfo = makeButton(this, "cmdSysInfo", QStringLiteral("&Info. del sistema..."), CmdSysInfoPlace);
     cmdOK->setDefault(true);
     for (QWidget *w : std::initializer_list<QWidget *>{lblDescription, Command1, cmdOK, cmdSysInfo})
-        w->setAccessibleName(w->property("text").toString().remove(u'&'));
+        nameAfterCaption(w);
     Command1->setAccessibleDescription(QStringLiteral("Abre la página de inicio en el navegador"));
     cmdSysInfo->setAccessibleDescription(QStringLiteral("Inicia el programa de información del sistema"));
 
@@ -147,8 +142,8 @@ void Acercade::load()
     setWindowTitle(QStringLiteral("Acerca de Divisalia"));
     lblVersion->setText(QStringLiteral("Versión Beta"));
     lblTitle->setText(QStringLiteral("Divisalia"));
-    lblVersion->setAccessibleName(lblVersion->text());
-    lblTitle->setAccessibleName(lblTitle->text());
+    nameAfterCaption(lblVersion);
+    nameAfterCaption(lblTitle);
 }
 
 void Acercade::paintEvent(QPaintEvent *)
