@@ -7,6 +7,7 @@
 #include "classicfont.h"
 #include "keyvalue.h"
 #include "message.h"
+#include "placement.h"
 #include "process.h"
 #include "shell.h"
 #include "sysinfo.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include <utility>
 
@@ -76,6 +78,17 @@ constexpr int Line1Left = 240, Line1Right = 5804, Line1Top = 2040; // grey, one 
 
 const QColor TitleColour(255, 255, 0);
 const QColor LineColour(128, 128, 128);
+
+// A window of its own, not a dialog: X11 makes a dialog without a parent
+// transient for the program's hidden leader window, and window managers then
+// hold it above the converter as the converter's dialog. On Windows its owner
+// is the hidden one taskbar_win32.cpp gives it either way, and only a dialog
+// goes without an icon in its title bar.
+#ifdef Q_OS_WIN
+constexpr Qt::WindowType WindowType = Qt::Dialog;
+#else
+constexpr Qt::WindowType WindowType = Qt::Window;
+#endif
 
 QPointer<Acercade> &theWindow()
 {
@@ -138,7 +151,7 @@ void Acercade::open(const QWidget *beside, Services services)
     if (!window) {
         window = new Acercade(std::move(services));
         if (beside)
-            window->move(beside->frameGeometry().topRight() + QPoint(16, 0));
+            window->placeBesideOwner(beside);
     }
     window->show();
     window->raise();
@@ -151,7 +164,7 @@ Acercade *Acercade::current()
 }
 
 Acercade::Acercade(Services services)
-    : QDialog(nullptr, Qt::Dialog | FixedWindowFlags)
+    : QDialog(nullptr, WindowType | FixedWindowFlags)
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("Acercade"));
@@ -205,6 +218,15 @@ void Acercade::load()
     label(Control::lblTitle)->setText(QStringLiteral("Divisalia"));
     nameAfterCaption(label(Control::lblVersion));
     nameAfterCaption(label(Control::lblTitle));
+}
+
+void Acercade::placeBesideOwner(const QWidget *owner)
+{
+    // This window's frame is not known before the window manager has framed
+    // it; the owner's, from the same window manager, stands in for it.
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize frame = size() + (ownerFrame.size() - owner->size());
+    move(placeBeside(ownerFrame, frame, owner->screen()->availableGeometry()));
 }
 
 void Acercade::paintEvent(QPaintEvent *)

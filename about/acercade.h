@@ -65,6 +65,7 @@ protected:
 private:
     void load();
     void openHomePage();
+    void placeBesideOwner(const QWidget *owner);
     QWidget *control(Control c) const { return m_controls[static_cast<std::size_t>(c)]; }
     QLabel *label(Control c) const;
     QPushButton *button(Control c) const;

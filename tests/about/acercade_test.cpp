@@ -107,6 +107,7 @@ void AcercadeTest::showsItsTextsAndLayout()
     QCOMPARE(window->size(), QSize(398, 185));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!window->parentWidget());
+    QCOMPARE(window->windowType(), Qt::Window);
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +28,7 @@ private slots:
 
     void opensBesideAndTheConverterKeepsWorking();
     void secondPressBringsTheOpenWindowToTheFront();
+    void opensInsideTheScreenBesideAConverterAtItsEdge();
     void programEndsWhenTheLastWindowCloses();
 
 private:
@@ -75,6 +77,24 @@ void AboutKeyTest::secondPressBringsTheOpenWindowToTheFront()
     QTRY_VERIFY(about->isActiveWindow());
     QCOMPARE(Acercade::current(), about);
     QCOMPARE(aboutWindows(), 1);
+}
+
+void AboutKeyTest::opensInsideTheScreenBesideAConverterAtItsEdge()
+{
+    const QRect available = m_converter->screen()->availableGeometry();
+    m_converter->move(available.right() + 1 - m_converter->frameGeometry().width(), available.top());
+    QTRY_COMPARE(m_converter->frameGeometry().right(), available.right());
+
+    pressAboutKey();
+    QTRY_VERIFY(Acercade::current());
+    QVERIFY(QTest::qWaitForWindowExposed(Acercade::current()));
+    const QRect about = Acercade::current()->frameGeometry();
+    QVERIFY2(available.contains(about), qPrintable(QStringLiteral("the About window's frame at %1,%2 %3x%4")
+                                                       .arg(about.x())
+                                                       .arg(about.y())
+                                                       .arg(about.width())
+                                                       .arg(about.height())));
+    QVERIFY(!about.intersects(m_converter->frameGeometry()));
 }
 
 void AboutKeyTest::programEndsWhenTheLastWindowCloses()
