@@ -2,36 +2,93 @@
 // SPDX-License-Identifier: MIT
 #include "acercade.h"
 
+#include "accessiblename.h"
 #include "artwork.h"
 #include "classicfont.h"
 #include "keyvalue.h"
+#include "message.h"
+#include "placement.h"
 #include "process.h"
 #include "shell.h"
 #include "sysinfo.h"
 #include "taskbar.h"
 #include "twips.h"
+#include "windowflags.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+
+#include <utility>
 
 namespace {
 
+using Control = Acercade::Control;
+
+enum class Kind { Picture, Label, Button };
+
+struct ControlPlace {
+    Control control;
+    const char *name;
+    Kind kind;
+    const char *caption; // nullptr: set when the window loads; for the picture, what a reader calls it
+    TwipsRect place;
+    int tab;
+};
+
+constexpr char HomePage[] = "https://divisalix.org";
+
+// The controls in the order they were laid out. Labels take no focus: their
+// tab positions only keep the others in order.
+constexpr ControlPlace ControlPlaces[] = {
+    {Control::picIcon, "picIcon", Kind::Picture, "Icono de Divisalix", {240, 240, 540, 540}, 1},
+    {Control::lblTitle, "lblTitle", Kind::Label, nullptr, {1080, 240, 3885, 480}, 4},
+    {Control::lblVersion, "lblVersion", Kind::Label, nullptr, {1050, 780, 3885, 345}, 5},
+    {Control::lblDescription, "lblDescription", Kind::Label, "Hecho por el equipo de Divisalix",
+     {1200, 1125, 3885, 330}, 3},
+    {Control::Command1, "Command1", Kind::Button, HomePage, {1680, 1440, 3015, 375}, 6},
+    {Control::cmdOK, "cmdOK", Kind::Button, "Aceptar", {840, 2160, 1500, 345}, 0},
+    {Control::cmdSysInfo, "cmdSysInfo", Kind::Button, "&Info. del sistema...", {3720, 2160, 1485, 345}, 2},
+};
+static_assert(std::size(ControlPlaces) == Acercade::ControlCount);
+
+constexpr bool tabPositionsRunFromZero()
+{
+    std::array<bool, std::size(ControlPlaces)> taken{};
+    for (const ControlPlace &c : ControlPlaces) {
+        if (c.tab < 0 || c.tab >= int(taken.size()) || taken[std::size_t(c.tab)])
+            return false;
+        taken[std::size_t(c.tab)] = true;
+    }
+    return true;
+}
+static_assert(tabPositionsRunFromZero());
+
+// What a screen reader says beyond a caption that says too little.
+constexpr std::pair<Control, const char *> ControlDescriptions[] = {
+    {Control::Command1, "Abre la página de inicio en el navegador"},
+    {Control::cmdSysInfo, "Inicia el programa de información del sistema"},
+};
+
 constexpr int ClientWidth = 5970;
 constexpr int ClientHeight = 2775;
-
-constexpr TwipsRect PicIconPlace{240, 240, 540, 540};             // tab 1
-constexpr TwipsRect LblTitlePlace{1080, 240, 3885, 480};          // tab 4
-constexpr TwipsRect LblVersionPlace{1050, 780, 3885, 345};        // tab 5
-constexpr TwipsRect LblDescriptionPlace{1200, 1125, 3885, 330};   // tab 3
-constexpr TwipsRect Command1Place{1680, 1440, 3015, 375};         // tab 6
-constexpr TwipsRect CmdOKPlace{840, 2160, 1500, 345};             // tab 0
-constexpr TwipsRect CmdSysInfoPlace{3720, 2160, 1485, 345};       // tab 2
 constexpr int Line1Left = 240, Line1Right = 5804, Line1Top = 2040; // grey, one pixel
 
 const QColor TitleColour(255, 255, 0);
 const QColor LineColour(128, 128, 128);
+
+// A window of its own, not a dialog: X11 makes a dialog without a parent
+// transient for the program's hidden leader window, and window managers then
+// hold it above the converter as the converter's dialog. On Windows its owner
+// is the hidden one taskbar_win32.cpp gives it either way, and only a dialog
+// goes without an icon in its title bar.
+#ifdef Q_OS_WIN
+constexpr Qt::WindowType WindowType = Qt::Dialog;
+#else
+constexpr Qt::WindowType WindowType = Qt::Window;
+#endif
 
 QPointer<Acercade> &theWindow()
 {
@@ -39,20 +96,38 @@ QPointer<Acercade> &theWindow()
     return window;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const TwipsRect &place)
+QLabel *makePicture(QWidget *window, const QString &name)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place.toPixels());
-    return label;
+    auto *picture = new QLabel(window);
+    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture->setLineWidth(2);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setPixmap(applicationIcon().pixmap(QSize(32, 32), picture->devicePixelRatioF()));
+    picture->setFocusPolicy(Qt::StrongFocus);
+    picture->setAccessibleName(name);
+    return picture;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const TwipsRect &place)
+QWidget *makeControl(QWidget *window, const ControlPlace &c)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place.toPixels());
-    return button;
+    const QString caption = c.caption ? QString::fromUtf8(c.caption) : QString();
+    QWidget *control = nullptr;
+    switch (c.kind) {
+    case Kind::Picture:
+        control = makePicture(window, caption);
+        break;
+    case Kind::Label:
+        control = new QLabel(caption, window);
+        nameAfterCaption(control);
+        break;
+    case Kind::Button:
+        control = new QPushButton(caption, window);
+        nameAfterCaption(control);
+        break;
+    }
+    control->setObjectName(QString::fromLatin1(c.name));
+    control->setGeometry(c.place.toPixels());
+    return control;
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)
@@ -62,21 +137,21 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-void showMessageBox(QWidget *window, const QString &message)
-{
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Divisalix"), message, QMessageBox::Ok, window);
-    box.exec();
-}
-
 } // namespace
 
-void Acercade::open(const QWidget *beside)
+Acercade::Services Acercade::systemServices()
+{
+    return {platform::systemRegistry, platform::fileName, platform::startProgram, ::showMessage,
+            platform::openAddress};
+}
+
+void Acercade::open(const QWidget *beside, Services services)
 {
     QPointer<Acercade> &window = theWindow();
     if (!window) {
-        window = new Acercade;
+        window = new Acercade(std::move(services));
         if (beside)
-            window->move(beside->frameGeometry().topRight() + QPoint(16, 0));
+            window->placeBesideOwner(beside);
     }
     window->show();
     window->raise();
@@ -88,67 +163,70 @@ Acercade *Acercade::current()
     return theWindow();
 }
 
-Acercade::Acercade(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_startProgram(platform::startProgram)
-    , m_showMessage(showMessageBox)
-    , m_openAddress(platform::openAddress)
+Acercade::Acercade(Services services)
+    : QDialog(nullptr, WindowType | FixedWindowFlags)
+    , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("Acercade"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(classicWindowFont());
     setFixedSize(twipsToPixels(ClientWidth, ClientHeight));
 
-    picIcon = makeLabel(this, "picIcon", PicIconPlace);
-    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picIcon->setLineWidth(2);
-    picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picIcon->setPixmap(applicationIcon().pixmap(QSize(32, 32), picIcon->devicePixelRatioF()));
-    picIcon->setFocusPolicy(Qt::StrongFocus);
-    picIcon->setAccessibleName(QStringLiteral("Icono de Divisalix"));
+    std::array<QWidget *, ControlCount> inTabOrder{};
+    for (const ControlPlace &c : ControlPlaces) {
+        QWidget *made = makeControl(this, c);
+        m_controls[static_cast<std::size_t>(c.control)] = made;
+        inTabOrder[static_cast<std::size_t>(c.tab)] = made;
+    }
+    for (std::size_t i = 1; i < inTabOrder.size(); ++i)
+        setTabOrder(inTabOrder[i - 1], inTabOrder[i]);
+    for (const auto &[c, description] : ControlDescriptions)
+        control(c)->setAccessibleDescription(QString::fromUtf8(description));
 
-    lblTitle = makeLabel(this, "lblTitle", LblTitlePlace);
-    lblTitle->setFont(classicFont(24));
-    setTextColour(lblTitle, TitleColour);
-    lblVersion = makeLabel(this, "lblVersion", LblVersionPlace);
-    lblVersion->setFont(classicFont(12));
-    setTextColour(lblVersion, TitleColour);
-    lblDescription = makeLabel(this, "lblDescription", LblDescriptionPlace);
-    lblDescription->setText(QStringLiteral("Hecho por el equipo de Divisalix"));
-    setTextColour(lblDescription, Qt::black);
+    label(Control::lblTitle)->setFont(classicFont(24));
+    label(Control::lblVersion)->setFont(classicFont(12));
+    setTextColour(label(Control::lblTitle), TitleColour);
+    setTextColour(label(Control::lblVersion), TitleColour);
+    setTextColour(label(Control::lblDescription), Qt::black);
 
-    Command1 = makeButton(this, "Command1", HomePage, Command1Place);
-    cmdOK = makeButton(this, "cmdOK", QStringLiteral("Aceptar"), CmdOKPlace);
-    cmdSysInfo = makeButton(this, "cmdSysInfo", QStringLiteral("&Info. del sistema..."), CmdSysInfoPlace);
-    cmdOK->setDefault(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{lblDescription, Command1, cmdOK, cmdSysInfo})
-        w->setAccessibleName(w->property("text").toString().remove(u'&'));
-    Command1->setAccessibleDescription(QStringLiteral("Abre la página de inicio en el navegador"));
-    cmdSysInfo->setAccessibleDescription(QStringLiteral("Inicia el programa de información del sistema"));
-
-    setTabOrder(cmdOK, picIcon);
-    setTabOrder(picIcon, cmdSysInfo);
-    setTabOrder(cmdSysInfo, Command1);
-
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Command1, &QPushButton::clicked, this, &Acercade::openHomePage);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &Acercade::StartSysInfo);
+    button(Control::cmdOK)->setDefault(true);
+    connect(button(Control::cmdOK), &QPushButton::clicked, this, &QDialog::accept);
+    connect(button(Control::Command1), &QPushButton::clicked, this, &Acercade::openHomePage);
+    connect(button(Control::cmdSysInfo), &QPushButton::clicked, this, &Acercade::StartSysInfo);
 
     platform::keepOffTaskbar(this);
     load();
-    cmdOK->setFocus();
+    button(Control::cmdOK)->setFocus();
 }
 
 Acercade::~Acercade() = default;
 
+QLabel *Acercade::label(Control c) const
+{
+    return static_cast<QLabel *>(control(c));
+}
+
+QPushButton *Acercade::button(Control c) const
+{
+    return static_cast<QPushButton *>(control(c));
+}
+
 void Acercade::load()
 {
     setWindowTitle(QStringLiteral("Acerca de Divisalia"));
-    lblVersion->setText(QStringLiteral("Versión Beta"));
-    lblTitle->setText(QStringLiteral("Divisalia"));
-    lblVersion->setAccessibleName(lblVersion->text());
-    lblTitle->setAccessibleName(lblTitle->text());
+    label(Control::lblVersion)->setText(QStringLiteral("Versión Beta"));
+    label(Control::lblTitle)->setText(QStringLiteral("Divisalia"));
+    nameAfterCaption(label(Control::lblVersion));
+    nameAfterCaption(label(Control::lblTitle));
+}
+
+void Acercade::placeBesideOwner(const QWidget *owner)
+{
+    // This window's frame is not known before the window manager has framed
+    // it; the owner's, from the same window manager, stands in for it.
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize frame = size() + (ownerFrame.size() - owner->size());
+    move(placeBeside(ownerFrame, frame, owner->screen()->availableGeometry()));
 }
 
 void Acercade::paintEvent(QPaintEvent *)
@@ -161,48 +239,22 @@ void Acercade::paintEvent(QPaintEvent *)
 
 void Acercade::openHomePage()
 {
-    m_homePageResult = m_openAddress(this, HomePage);
-}
-
-platform::Registry &Acercade::registry()
-{
-    if (!m_registry)
-        m_registry = platform::systemRegistry();
-    return *m_registry;
+    m_homePageResult = m_services.openAddress(this, QString::fromLatin1(HomePage));
 }
 
 void Acercade::StartSysInfo()
 {
+    const std::unique_ptr<platform::Registry> registry = m_services.openRegistry();
     sysinfo::StartSysInfo({
-        registry(),
-        platform::fileName,
-        m_startProgram,
-        [this](const std::string &message) { m_showMessage(this, QString::fromStdString(message)); },
+        *registry,
+        m_services.fileName,
+        m_services.startProgram,
+        [this](const std::string &message) { m_services.showMessage(this, QString::fromStdString(message)); },
     });
 }
 
 bool Acercade::GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
                            std::string &KeyVal)
 {
-    return sysinfo::GetKeyValue(registry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
-}
-
-void Acercade::setRegistry(std::unique_ptr<platform::Registry> registry)
-{
-    m_registry = std::move(registry);
-}
-
-void Acercade::setProgramStarter(ProgramStarter starter)
-{
-    m_startProgram = std::move(starter);
-}
-
-void Acercade::setMessenger(Messenger messenger)
-{
-    m_showMessage = std::move(messenger);
-}
-
-void Acercade::setAddressOpener(AddressOpener opener)
-{
-    m_openAddress = std::move(opener);
+    return sysinfo::GetKeyValue(*m_services.openRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
 }

@@ -9,8 +9,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,15 +26,30 @@ class Acercade : public QDialog
     Q_OBJECT
 
 public:
-    static inline const QString HomePage = QStringLiteral("https://divisalix.org");
+    // The window's links to the system, replaceable as a whole so that tests
+    // neither read the machine's registry, start programs, open browsers nor
+    // wait on a message box.
+    struct Services {
+        std::function<std::unique_ptr<platform::Registry>()> openRegistry;
+        std::function<std::string(const std::string &path)> fileName;
+        std::function<bool(const std::string &path)> startProgram;
+        std::function<void(QWidget *window, const QString &message)> showMessage;
+        std::function<std::intptr_t(QWidget *window, const QString &address)> openAddress;
+    };
+    static Services systemServices();
 
-    // The converter's About key: loads the window if it is not open (placed
-    // beside `beside`) and shows it, or brings the open one to the front.
-    static void open(const QWidget *beside = nullptr);
+    // The controls, in the order they were laid out.
+    enum class Control { picIcon, lblTitle, lblVersion, lblDescription, Command1, cmdOK, cmdSysInfo };
+    static constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::cmdSysInfo) + 1;
+
+    // The converter's About key: loads the window with `services` if it is not
+    // open (placed beside `beside`) and shows it, or brings the open one to
+    // the front.
+    static void open(const QWidget *beside = nullptr, Services services = systemServices());
     // The open About window, if there is one.
     static Acercade *current();
 
-    explicit Acercade(QWidget *parent = nullptr);
+    explicit Acercade(Services services = systemServices());
     ~Acercade() override;
 
     void StartSysInfo();
@@ -44,35 +59,18 @@ public:
     // What the home-page button's last opening returned; nothing reads it.
     std::intptr_t homePageResult() const { return m_homePageResult; }
 
-    // The window's links to the system, replaceable so that tests neither
-    // start programs nor open browsers nor wait on a message box.
-    using ProgramStarter = std::function<bool(const std::string &path)>;
-    using Messenger = std::function<void(QWidget *window, const QString &message)>;
-    using AddressOpener = std::function<std::intptr_t(QWidget *window, const QString &address)>;
-    void setRegistry(std::unique_ptr<platform::Registry> registry);
-    void setProgramStarter(ProgramStarter starter);
-    void setMessenger(Messenger messenger);
-    void setAddressOpener(AddressOpener opener);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void load();
     void openHomePage();
-    platform::Registry &registry();
+    void placeBesideOwner(const QWidget *owner);
+    QWidget *control(Control c) const { return m_controls[static_cast<std::size_t>(c)]; }
+    QLabel *label(Control c) const;
+    QPushButton *button(Control c) const;
 
-    QLabel *picIcon = nullptr;
-    QLabel *lblTitle = nullptr;
-    QLabel *lblVersion = nullptr;
-    QLabel *lblDescription = nullptr;
-    QPushButton *Command1 = nullptr;
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdSysInfo = nullptr;
-
-    std::unique_ptr<platform::Registry> m_registry;
-    ProgramStarter m_startProgram;
-    Messenger m_showMessage;
-    AddressOpener m_openAddress;
+    std::array<QWidget *, ControlCount> m_controls{};
+    Services m_services;
     std::intptr_t m_homePageResult = 0;
 };

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "calculadora.h"
 
+#include "accessiblename.h"
 #include "artwork.h"
 #include "classicfont.h"
+#include "message.h"
 #include "numbertext.h"
 #include "twips.h"
+#include "windowflags.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -64,20 +65,11 @@ const QString UnreadableMessage =
 const QString TooLargeMessage =
     QStringLiteral("El resultado es demasiado grande para mostrarlo.");
 
-void beepAndShowMessage(QWidget *window, const QString &message)
-{
-    QApplication::beep();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Divisalix"), message,
-                    QMessageBox::Ok, window);
-    box.exec();
-}
-
 } // namespace
 
 Calculadora::Calculadora(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_reportError(beepAndShowMessage)
+    : QWidget(parent, Qt::Window | FixedWindowFlags)
+    , m_reportError(showWarning)
 {
     setObjectName(QStringLiteral("Calculadora"));
     setWindowTitle(QStringLiteral("Divisalix"));
@@ -98,7 +90,7 @@ Calculadora::Calculadora(QWidget *parent)
         button->setObjectName(QString::fromLatin1(k.name));
         button->setGeometry(k.place.toPixels());
         button->setAutoDefault(false);
-        button->setAccessibleName(button->text().remove(u'&'));
+        nameAfterCaption(button);
         m_keys[static_cast<std::size_t>(k.key)] = button;
     }
     for (const auto &[k, description] : KeyDescriptions)

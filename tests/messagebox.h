@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 //
 // Looks at the next modal message box as a user would, then closes it with a
-// key, so that code that waits on a real message box can be tested.
+// key, so that code that waits on a real message box can be tested; or stands
+// in for the message box, so that code that shows one need not wait.
 #pragma once
 
 #include <QApplication>
@@ -16,6 +17,7 @@ struct SeenMessageBox {
     bool shown = false;
     QString title;
     QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     qsizetype buttons = 0;
     bool focused = false; // it became the active window
 };
@@ -32,8 +34,15 @@ inline std::shared_ptr<SeenMessageBox> closeNextMessageBox(Qt::Key key)
         seen->focused = QTest::qWaitFor([box] { return box->isActiveWindow(); });
         seen->title = box->windowTitle();
         seen->text = box->text();
+        seen->icon = box->icon();
         seen->buttons = box->buttons().size();
         QTest::keyClick(box, key);
     });
     return seen;
+}
+
+// A stand-in for the message box that keeps each message in `messages`.
+inline auto keepMessagesIn(QStringList &messages)
+{
+    return [&messages](QWidget *, const QString &message) { messages << message; };
 }

@@ -38,6 +38,28 @@ if $wayland; then start_weston; else start_xserver 1024x768; fi
 in_background /usr/libexec/at-spi-bus-launcher --launch-immediately
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 in_background "$program" 2>"$xserver_work/program.log"
 
+# The About window as the X server has it: a window of its own, which window
+# managers would otherwise keep above the converter as its dialog (Qt makes a
+# parentless dialog transient for the program's hidden leader window), yet
+# with no taskbar button, and of one fixed size.
+check_about_window_properties() {
+    local id props min max problems=()
+    id=$(xwininfo -root -tree | grep -F '"Acerca de Divisalia": (' | awk '{print $1}')
+    props=$(xprop -id "$id" WM_TRANSIENT_FOR _NET_WM_STATE WM_NORMAL_HINTS)
+    grep -q '^WM_TRANSIENT_FOR:  not found' <<<"$props" || problems+=("it is transient for another window")
+    grep -q '^_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" \
+        || problems+=("it asks for a taskbar button")
+    min=$(sed -n 's/.*program specified minimum size: //p' <<<"$props")
+    max=$(sed -n 's/.*program specified maximum size: //p' <<<"$props")
+    [ -n "$min" ] && [ "$min" = "$max" ] || problems+=("its size is not fixed")
+    if [ ${#problems[@]} -gt 0 ]; then
+        printf 'FAIL: the About window on the X server: %s\n' "${problems[@]}" >&2
+        echo "$props" >&2
+        exit 1
+    fi
+    echo "About window properties ok"
+}
+
 if ! /usr/bin/python3 "$here/atspi_test.py"; then
     echo "--- the program's own output:" >&2
     cat "$xserver_work/program.log" >&2
@@ -56,3 +78,4 @@ for title in "Divisalix" "Acerca de Divisalia"; do
     fi
 done
 echo "window titles ok"
+check_about_window_properties

@@ -11,6 +11,8 @@
 #include "calculadora.h"
 #include "conversion.h"
 
+#include "../aboutwindow.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -51,7 +53,6 @@ private:
     }
     void typeAtEnd(const QString &text);
     void convert(divisa::Direction direction, const char *keyName);
-    static int aboutWindows();
 
     Calculadora *m_converter = nullptr;
     QLineEdit *m_display = nullptr;
@@ -59,15 +60,6 @@ private:
     int m_reports = 0;
     int m_expectedReports = 0;
 };
-
-int MonkeyTest::aboutWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    int count = 0;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        count += qobject_cast<Acercade *>(w) != nullptr;
-    return count;
-}
 
 // Key presses for each character, as a keyboard layout that has it sends them.
 static void typeText(QWidget *widget, const QString &text)
@@ -209,7 +201,7 @@ void MonkeyTest::randomEventsKeepTheDisplayAsPredicted()
     m_converter = &converter;
     m_display = converter.findChild<QLineEdit *>(QStringLiteral("Display"));
     converter.setErrorReporter([this](QWidget *, const QString &) { ++m_reports; });
-    connect(&converter, &Calculadora::acercaPressed, &converter, [&converter] { Acercade::open(&converter); });
+    wireAboutKey(converter);
     converter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&converter));
 

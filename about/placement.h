@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Where a window whose frame (title bar and border included) measures `frame`
+// goes beside the frame `owner`, wholly inside `available`, the part of the
+// owner's screen that panels leave free: on the owner's right if it fits
+// there, else on its left, else below, else above, sliding along that side
+// as far as the screen asks; when it fits on no side, as near the owner's
+// right as the screen allows. A converter at the right edge of a 1280-pixel
+// screen thus gets the About window on its left, not at x = 1291 where no one
+// sees it. The result is the frame's top-left corner.
+QPoint placeBeside(const QRect &owner, const QSize &frame, const QRect &available);

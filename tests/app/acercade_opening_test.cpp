@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// The converter's About key and the About window together, wired as the
+// program's entry wires them: where the window opens, that a second press
+// brings it forward, and that the program runs until both are closed.
+#include "acercade.h"
+#include "calculadora.h"
+
+#include "../aboutwindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class AboutKeyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensBesideAndTheConverterKeepsWorking();
+    void secondPressBringsTheOpenWindowToTheFront();
+    void opensInsideTheScreenBesideAConverterAtItsEdge();
+    void programEndsWhenTheLastWindowCloses();
+
+private:
+    void pressAboutKey() { QTest::keyClick(m_converter.get(), Qt::Key_A, Qt::AltModifier); }
+
+    std::unique_ptr<Calculadora> m_converter;
+};
+
+void AboutKeyTest::init()
+{
+    m_converter = std::make_unique<Calculadora>();
+    wireAboutKey(*m_converter);
+    m_converter->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_converter.get()));
+}
+
+void AboutKeyTest::cleanup()
+{
+    delete Acercade::current();
+    m_converter.reset();
+}
+
+void AboutKeyTest::opensBesideAndTheConverterKeepsWorking()
+{
+    pressAboutKey();
+    QTRY_VERIFY(Acercade::current());
+    pressAboutKey();
+    QTest::qWait(300);
+    QCOMPARE(aboutWindows(), 1);
+    QVERIFY(!Acercade::current()->frameGeometry().intersects(m_converter->frameGeometry()));
+
+    m_converter->activateWindow();
+    QTest::mouseClick(m_converter->findChild<QPushButton *>(QStringLiteral("Cinco")), Qt::LeftButton);
+    QCOMPARE(m_converter->findChild<QLineEdit *>(QStringLiteral("Display"))->text(), QStringLiteral("5"));
+}
+
+void AboutKeyTest::secondPressBringsTheOpenWindowToTheFront()
+{
+    pressAboutKey();
+    QTRY_VERIFY(Acercade::current() && Acercade::current()->isActiveWindow());
+    Acercade *about = Acercade::current();
+
+    m_converter->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_converter.get()));
+    pressAboutKey();
+    QTRY_VERIFY(about->isActiveWindow());
+    QCOMPARE(Acercade::current(), about);
+    QCOMPARE(aboutWindows(), 1);
+}
+
+void AboutKeyTest::opensInsideTheScreenBesideAConverterAtItsEdge()
+{
+    const QRect available = m_converter->screen()->availableGeometry();
+    m_converter->move(available.right() + 1 - m_converter->frameGeometry().width(), available.top());
+    QTRY_COMPARE(m_converter->frameGeometry().right(), available.right());
+
+    pressAboutKey();
+    QTRY_VERIFY(Acercade::current());
+    QVERIFY(QTest::qWaitForWindowExposed(Acercade::current()));
+    const QRect about = Acercade::current()->frameGeometry();
+    QVERIFY2(available.contains(about), qPrintable(QStringLiteral("the About window's frame at %1,%2 %3x%4")
+                                                       .arg(about.x())
+                                                       .arg(about.y())
+                                                       .arg(about.width())
+                                                       .arg(about.height())));
+    QVERIFY(!about.intersects(m_converter->frameGeometry()));
+}
+
+void AboutKeyTest::programEndsWhenTheLastWindowCloses()
+{
+    pressAboutKey();
+    QTRY_VERIFY(Acercade::current() && Acercade::current()->isVisible());
+
+    // The event loop decides when the program ends, so this runs inside it.
+    bool runningWithOnlyAbout = false;
+    QTimer::singleShot(0, [&] {
+        m_converter->close();
+        QTimer::singleShot(100, [&] {
+            runningWithOnlyAbout = Acercade::current() && Acercade::current()->isVisible();
+            QTest::keyClick(Acercade::current(), Qt::Key_Escape);
+        });
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(runningWithOnlyAbout);
+}
+
+QTEST_MAIN(AboutKeyTest)
+#include "acercade_opening_test.moc"

@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QVariant>
+#include <QWidget>
+
+// A screen reader names a button or label by the caption it shows, without
+// the "&" that marks its access key: "&Acerca de" is read as "Acerca de".
+inline void nameAfterCaption(QWidget *control)
+{
+    control->setAccessibleName(control->property("text").toString().remove(u'&'));
+}

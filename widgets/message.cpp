@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "message.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+void showMessageBox(QWidget *window, QMessageBox::Icon icon, const QString &message)
+{
+    QMessageBox box(icon, QStringLiteral("Divisalix"), message, QMessageBox::Ok, window);
+    box.exec();
+}
+
+} // namespace
+
+void showMessage(QWidget *window, const QString &message)
+{
+    showMessageBox(window, QMessageBox::NoIcon, message);
+}
+
+void showWarning(QWidget *window, const QString &message)
+{
+    QApplication::beep();
+    showMessageBox(window, QMessageBox::Warning, message);
+}
