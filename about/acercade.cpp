@@ -153,6 +153,9 @@ void Acercade::open(const QWidget *beside, Services services)
         if (beside)
             window->placeBesideOwner(beside);
     }
+    // A window manager can minimise it even without a minimise button, and
+    // with no taskbar button the About key is then the only way back.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

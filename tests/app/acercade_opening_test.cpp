@@ -77,6 +77,15 @@ void AboutKeyTest::secondPressBringsTheOpenWindowToTheFront()
     QTRY_VERIFY(about->isActiveWindow());
     QCOMPARE(Acercade::current(), about);
     QCOMPARE(aboutWindows(), 1);
+
+    about->showMinimized();
+    QTRY_VERIFY(about->isMinimized());
+    m_converter->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_converter.get()));
+    pressAboutKey();
+    QTRY_VERIFY(!about->isMinimized());
+    QTRY_VERIFY(about->isActiveWindow());
+    QCOMPARE(aboutWindows(), 1);
 }
 
 void AboutKeyTest::opensInsideTheScreenBesideAConverterAtItsEdge()
