@@ -249,6 +249,7 @@ void CalculadoraTest::refusedConversionChangesNothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow(",, Euro: unreadable") << ",," << "Aeuros" << UnreadableMessage;
     QTest::newRow("1E+307 Pts: product too large") << "1E+307" << "Apesetas" << TooLargeMessage;
+    QTest::newRow("1,8E+308 Euro: amount too large") << "1,8E+308" << "Aeuros" << TooLargeMessage;
 }
 
 void CalculadoraTest::refusedConversionChangesNothing()
