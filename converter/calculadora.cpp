@@ -13,9 +13,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QValidator>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -65,6 +65,29 @@ const QString UnreadableMessage =
 const QString TooLargeMessage =
     QStringLiteral("El resultado es demasiado grande para mostrarlo.");
 
+// The line edit lays its whole text out again at every repaint, the caret's
+// blink included: with a million characters pasted in, the idle program kept
+// a third of a core busy, and with ten million a key took seconds. At 1000
+// characters the cost is lost in the noise, and the longest amount anyone
+// means fits twice over (the largest double written out with its grouping
+// points takes 411).
+constexpr int MaxDisplayLength = 1000;
+const QString TooLongMessage =
+    QStringLiteral("El texto es demasiado largo: la pantalla admite %1 caracteres como máximo.")
+        .arg(MaxDisplayLength);
+
+// An edit that would make the display longer than it may be is refused; the
+// line edit then undoes the whole edit, so a paste is never cut short.
+class LengthLimit : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &text, int &) const override
+    {
+        return text.size() <= MaxDisplayLength ? Acceptable : Invalid;
+    }
+};
+
 } // namespace
 
 Calculadora::Calculadora(QWidget *parent)
@@ -80,8 +103,7 @@ Calculadora::Calculadora(QWidget *parent)
     Display = new QLineEdit(this);
     Display->setObjectName(QStringLiteral("Display"));
     Display->setGeometry(DisplayPlace.toPixels());
-    // The display holds any length; a line edit cuts at 32767 characters otherwise.
-    Display->setMaxLength(std::numeric_limits<int>::max());
+    limitDisplayLength();
     Display->setAccessibleName(QStringLiteral("Pantalla"));
     Display->setAccessibleDescription(QStringLiteral("El importe que se convierte"));
 
@@ -141,14 +163,49 @@ void Calculadora::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_background);
 }
 
+void Calculadora::limitDisplayLength()
+{
+    // The line edit keeps an undo step for each character it inserts, so ten
+    // million pasted characters would cost hundreds of megabytes only to be
+    // refused. Its maximum length, one beyond ours, cuts such a paste short
+    // first, and the validator then refuses what is left, whole.
+    Display->setMaxLength(MaxDisplayLength + 1);
+    Display->setValidator(new LengthLimit(Display));
+    connect(Display, &QLineEdit::inputRejected, this, &Calculadora::editRefused);
+}
+
+void Calculadora::editRefused()
+{
+    // The line edit reports a refusal in the middle of its edit, and twice for
+    // a paste that it first cuts and then undoes: the message waits until the
+    // edit is over, and comes once.
+    if (m_refusalPending)
+        return;
+    m_refusalPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_refusalPending = false;
+        m_reportError(this, TooLongMessage);
+    }, Qt::QueuedConnection);
+}
+
+bool Calculadora::showInDisplay(const QString &text)
+{
+    if (text.size() > MaxDisplayLength) {
+        m_reportError(this, TooLongMessage);
+        return false;
+    }
+    Display->setText(text);
+    return true;
+}
+
 void Calculadora::appendToDisplay(QChar c)
 {
-    Display->setText(Display->text() + c);
+    showInDisplay(Display->text() + c);
 }
 
 void Calculadora::clearClicked()
 {
-    Display->setText(QStringLiteral(" "));
+    showInDisplay(QStringLiteral(" "));
     Cantidad = 0.0;
     Resultado = 0.0;
 }
@@ -166,7 +223,8 @@ void Calculadora::convertClicked(divisa::Direction direction)
         m_reportError(this, TooLargeMessage);
         return;
     }
+    if (!showInDisplay(QString::fromStdString(result.display)))
+        return;
     Cantidad = result.cantidad;
     Resultado = result.resultado;
-    Display->setText(QString::fromStdString(result.display));
 }

@@ -4,8 +4,10 @@
 // The converter window: a display, a keypad, two conversion keys and the key
 // that asks for the About window. Each key's handler edits the display text
 // or hands it to the conversion unit (conversion.h) and writes back what that
-// returns; the window keeps the last conversion's amount and result. Opening
-// the About window is left to whoever listens to acercaPressed().
+// returns; the window keeps the last conversion's amount and result. The
+// display takes at most 1000 characters: a key, a paste or a typed character
+// that would make it longer changes nothing and is reported. Opening the
+// About window is left to whoever listens to acercaPressed().
 #pragma once
 
 #include <QPixmap>
@@ -31,8 +33,9 @@ public:
     };
     static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Acerca) + 1;
 
-    // Tells the user why a conversion changed nothing. The default beeps and
-    // shows a modal message box; tests put in something that does not block.
+    // Tells the user why a conversion or an edit changed nothing. The default
+    // beeps and shows a modal message box; tests put in something that does
+    // not block.
     using ErrorReporter = std::function<void(QWidget *window, const QString &message)>;
 
     explicit Calculadora(QWidget *parent = nullptr);
@@ -48,6 +51,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void limitDisplayLength();
+    void editRefused();
+    bool showInDisplay(const QString &text);
     void appendToDisplay(QChar c);
     void clearClicked();
     void convertClicked(divisa::Direction direction);
@@ -57,6 +63,7 @@ private:
     std::array<QPushButton *, KeyCount> m_keys{};
     QPixmap m_background; // decoded at the first paint, for that screen's density
     ErrorReporter m_reportError;
+    bool m_refusalPending = false;
 
     double Cantidad = 0.0;
     double Resultado = 0.0;

@@ -4,12 +4,16 @@
 // A seeded stream of random events on both windows: keypad clicks, typing
 // (non-ASCII too), pasting long texts, conversions, C, opening and closing the
 // About window, Esc and Enter. After each event the display must hold what the
-// keypad and typing rules predict, a refused conversion must have changed
-// nothing, and there must never be a second About window. The seed is printed;
-// DIVISALIX_MONKEY_SEED=N replays a run, DIVISALIX_MONKEY_EVENTS sets its length.
+// keypad and typing rules predict (an edit beyond 1000 characters is refused
+// and reported), a refused conversion must have changed nothing, and there
+// must never be a second About window. Conversions are judged without the
+// conversion unit: a plain amount (digits and one comma) must convert, to the
+// amount this test reads itself; any result must read back to the rounded
+// result, which must be the amount times or divided by the rate. The seed is
+// printed; DIVISALIX_MONKEY_SEED=N replays a run, DIVISALIX_MONKEY_EVENTS sets
+// its length.
 #include "acercade.h"
 #include "calculadora.h"
-#include "conversion.h"
 
 #include "../aboutwindow.h"
 
@@ -17,8 +21,12 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <charconv>
+#include <cmath>
+#include <optional>
 #include <random>
 
 namespace {
@@ -31,6 +39,42 @@ struct Expected {
     double resultado = 0;
     bool aboutOpen = false;
 };
+
+constexpr int MaxDisplayLength = 1000;
+constexpr double Rate = 166.386; // pesetas for one euro
+
+// A decimal text with a point, as the C++ library reads it (correctly
+// rounded, whatever the locale); nothing when out of a double's range.
+std::optional<double> readDecimal(QString text)
+{
+    const QByteArray bytes = text.replace(u',', u'.').toLatin1();
+    double value = 0;
+    const auto [end, error] = std::from_chars(bytes.begin(), bytes.end(), value);
+    if (error != std::errc() || end != bytes.end())
+        return std::nullopt;
+    return value;
+}
+
+// The amounts this test reads by itself: digits with at most one comma,
+// after at most the one space that C leaves; an empty display is 0.
+std::optional<double> plainAmount(const QString &display)
+{
+    static const QRegularExpression plain(QStringLiteral("^ ?[0-9]*,?[0-9]*$"));
+    if (display.isEmpty())
+        return 0.0;
+    if (!plain.match(display).hasMatch() || !display.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        return std::nullopt;
+    return readDecimal(display.trimmed());
+}
+
+// A result as the display writes it: at most 15 significant digits, no
+// trailing zeros, exponent form for the very large and small, never "-0".
+bool writtenAsAResult(const QString &text)
+{
+    static const QRegularExpression written(
+        QStringLiteral("^-?((0|[1-9][0-9]*)(,[0-9]*[1-9])?|[1-9](,[0-9]*[1-9])?E[+-][0-9]{2,3})$"));
+    return written.match(text).hasMatch() && text != QStringLiteral("-0");
+}
 
 const char *const DigitKeys[] = {"Cero", "Uno", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Siete", "Ocho", "Nueve"};
 const QString TypedCharacters = QStringLiteral("0123456789,,,..eE+- aZñÑ€é中\u00A0%$;'\"\\");
@@ -51,8 +95,10 @@ private:
     {
         return m_converter->findChild<QPushButton *>(QString::fromLatin1(name));
     }
+    void expectEdit(const QString &after);
     void typeAtEnd(const QString &text);
-    void convert(divisa::Direction direction, const char *keyName);
+    void convert(bool toEuros, const char *keyName);
+    void judgeConversion(bool toEuros, const QString &before);
 
     Calculadora *m_converter = nullptr;
     QLineEdit *m_display = nullptr;
@@ -61,7 +107,9 @@ private:
     int m_expectedReports = 0;
 };
 
-// Key presses for each character, as a keyboard layout that has it sends them.
+// Key presses for each character, as a keyboard layout that has it sends them;
+// what the window posts to itself is done before the next key, as it would be
+// between a user's keys.
 static void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar c : text) {
@@ -69,40 +117,69 @@ static void typeText(QWidget *widget, const QString &text)
             QTest::keyClick(widget, c.toLatin1());
         else
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCoreApplication::processEvents();
     }
+}
+
+// An edit that would take the display beyond its length is refused whole.
+void MonkeyTest::expectEdit(const QString &after)
+{
+    if (after.size() > MaxDisplayLength)
+        ++m_expectedReports;
+    else
+        m_expected.display = after;
 }
 
 void MonkeyTest::typeAtEnd(const QString &text)
 {
     QTest::keyClick(m_display, Qt::Key_End);
     typeText(m_display, text);
-    m_expected.display += text;
+    for (const QChar c : text)
+        expectEdit(m_expected.display + c);
 }
 
-void MonkeyTest::convert(divisa::Direction direction, const char *keyName)
+void MonkeyTest::convert(bool toEuros, const char *keyName)
 {
-    const auto result = divisa::convert(m_expected.display.toStdString(), direction);
-    if (result.error == divisa::ConversionError::None) {
-        m_expected.display = QString::fromStdString(result.display);
-        m_expected.cantidad = result.cantidad;
-        m_expected.resultado = result.resultado;
-    } else {
-        ++m_expectedReports; // and nothing else changes
-    }
+    const QString before = m_expected.display;
+    const int reports = m_reports;
     QTest::mouseClick(key(keyName), Qt::LeftButton);
+    if (m_reports == reports) {
+        judgeConversion(toEuros, before);
+        return;
+    }
+    const std::optional<double> amount = plainAmount(before);
+    QVERIFY2(!amount || !std::isfinite(toEuros ? *amount / Rate : *amount * Rate),
+             qPrintable(QStringLiteral("the plain amount \"%1\" was refused").arg(before.left(40))));
+    ++m_expectedReports; // check() sees that nothing changed
+}
+
+void MonkeyTest::judgeConversion(bool toEuros, const QString &before)
+{
+    const QString shown = m_display->text();
+    const double cantidad = m_converter->cantidad();
+    const double resultado = m_converter->resultado();
+    QVERIFY(std::isfinite(resultado));
+    QCOMPARE(resultado, toEuros ? cantidad / Rate : cantidad * Rate);
+    QVERIFY2(writtenAsAResult(shown), qPrintable(shown));
+    const std::optional<double> readBack = readDecimal(shown);
+    QVERIFY2(readBack && std::abs(*readBack - resultado) <= 0.005 + std::abs(resultado) * 1e-14,
+             qPrintable(QStringLiteral("%1 shown for %2").arg(shown).arg(resultado, 0, 'g', 17)));
+    if (const std::optional<double> amount = plainAmount(before))
+        QCOMPARE(cantidad, *amount);
+    m_expected.display = shown;
+    m_expected.cantidad = cantidad;
+    m_expected.resultado = resultado;
 }
 
 void MonkeyTest::step(std::mt19937_64 &random)
 {
     const auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
-    // Long displays are cleared now and then, so that the run stays brisk.
-    const int event = m_expected.display.size() > 200'000 ? 2 : pick(16);
-    switch (event) {
+    switch (pick(16)) {
     case 0:
     case 1: {
         const int digit = pick(10);
         QTest::mouseClick(key(DigitKeys[digit]), Qt::LeftButton);
-        m_expected.display += QChar(u'0' + digit);
+        expectEdit(m_expected.display + QChar(u'0' + digit));
         break;
     }
     case 2:
@@ -112,13 +189,13 @@ void MonkeyTest::step(std::mt19937_64 &random)
         break;
     case 3:
         QTest::mouseClick(key("Punto"), Qt::LeftButton);
-        m_expected.display += u',';
+        expectEdit(m_expected.display + u',');
         break;
     case 4:
-        convert(divisa::Direction::ToEuros, "Aeuros");
+        convert(true, "Aeuros");
         break;
     case 5:
-        convert(divisa::Direction::ToPesetas, "Apesetas");
+        convert(false, "Apesetas");
         break;
     case 6:
     case 7: {
@@ -128,12 +205,13 @@ void MonkeyTest::step(std::mt19937_64 &random)
         typeAtEnd(text);
         break;
     }
-    case 8: { // pastes a long text
-        const QString text = QString(pick(50'000) + 1, QChar(u'0' + pick(10)));
+    case 8: { // pastes a text around the display's length, or far beyond it
+        const int length = pick(2) ? pick(MaxDisplayLength + 100) + 1 : pick(100'000) + 1;
+        const QString text = QString(length, QChar(u'0' + pick(10)));
         QApplication::clipboard()->setText(text);
         QTest::keyClick(m_display, Qt::Key_End);
         QTest::keyClick(m_display, Qt::Key_V, Qt::ControlModifier);
-        m_expected.display += text;
+        expectEdit(m_expected.display + text);
         break;
     }
     case 9: { // types over the whole text
@@ -172,6 +250,7 @@ void MonkeyTest::step(std::mt19937_64 &random)
 
 void MonkeyTest::check(int event, const char *what)
 {
+    QCoreApplication::processEvents();
     const QString shown = m_display->text();
     QVERIFY2(shown == m_expected.display,
              qPrintable(QStringLiteral("event %1 (%2): display shows \"%3\" (%4 characters), expected \"%5\" (%6)")
@@ -207,7 +286,8 @@ void MonkeyTest::randomEventsKeepTheDisplayAsPredicted()
 
     for (int i = 0; i < events; ++i) {
         step(random);
-        check(i, "after the event");
+        if (!QTest::currentTestFailed())
+            check(i, "after the event");
         if (QTest::currentTestFailed())
             return;
     }

@@ -5,12 +5,25 @@
 #include "../messagebox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+const QString UnreadableMessage =
+    QStringLiteral("El texto de la pantalla no es un número que se pueda convertir.");
+const QString TooLargeMessage = QStringLiteral("El resultado es demasiado grande para mostrarlo.");
+const QString TooLongMessage =
+    QStringLiteral("El texto es demasiado largo: la pantalla admite 1000 caracteres como máximo.");
+constexpr int MaxDisplayLength = 1000;
+
+} // namespace
 
 class CalculadoraTest : public QObject
 {
@@ -28,14 +41,15 @@ private slots:
     void altAPressesTheAboutKey_data();
     void altAPressesTheAboutKey();
     void enterAndEscapePressNothing();
+    void conversionReachesDisplayAndFields_data();
+    void conversionReachesDisplayAndFields();
     void refusedConversionChangesNothing_data();
     void refusedConversionChangesNothing();
     void refusalIsToldInAMessageBox_data();
     void refusalIsToldInAMessageBox();
     void clearZeroesTheFields();
-    void displayHoldsTextsBeyondTheLineEditDefault();
-    void millionCharacterDisplayConverts_data();
-    void millionCharacterDisplayConverts();
+    void displayTakesUpToItsLimit_data();
+    void displayTakesUpToItsLimit();
 
 private:
     QLineEdit *display() const { return m_window->findChild<QLineEdit *>(QStringLiteral("Display")); }
@@ -60,18 +74,26 @@ void CalculadoraTest::cleanup()
     m_window.reset();
 }
 
-// A step is the name of a key to click, or text to type after a '>'.
+// A step is the name of a key to click, text to type after a '>', or a
+// keyboard key for the display in brackets ("[Home]", "[Ctrl+V]"). What the
+// window posts to itself is done before the next step, as a user's next
+// event would wait for it.
 void CalculadoraTest::run(const QStringList &steps)
 {
     for (const QString &step : steps) {
         if (step.startsWith(u'>')) {
             display()->setFocus();
             QTest::keyClicks(display(), step.mid(1));
+        } else if (step.startsWith(u'[') && step.endsWith(u']')) {
+            const QKeyCombination pressed = QKeySequence(step.mid(1, step.size() - 2))[0];
+            display()->setFocus();
+            QTest::keyClick(display(), pressed.key(), pressed.keyboardModifiers());
         } else {
             QPushButton *button = key(step);
             QVERIFY2(button, qPrintable(step));
             QTest::mouseClick(button, Qt::LeftButton);
         }
+        QCoreApplication::processEvents();
     }
 }
 
@@ -129,17 +151,11 @@ void CalculadoraTest::keystrokes_data()
         << QStringList{"Uno", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Siete", "Ocho", "Nueve", "Cero"}
         << "1234567890";
     QTest::newRow("C then 5 -> space and 5") << QStringList{"Uno", "Borrar", "Cinco"} << " 5";
-    QTest::newRow("C, 5, Euro -> 0,03") << QStringList{"Borrar", "Cinco", "Aeuros"} << "0,03";
-    QTest::newRow("empty display, Euro -> 0") << QStringList{"Aeuros"} << "0";
-    QTest::newRow("empty display, Pts -> 0") << QStringList{"Apesetas"} << "0";
-    QTest::newRow("1000 Euro -> 6,01") << QStringList{"Uno", "Cero", "Cero", "Cero", "Aeuros"} << "6,01";
-    QTest::newRow("1000 Euro Pts -> 999,98")
-        << QStringList{"Uno", "Cero", "Cero", "Cero", "Aeuros", "Apesetas"} << "999,98";
     QTest::newRow("digits continue a result: 6,01 then 5 -> 6,015")
         << QStringList{"Uno", "Cero", "Cero", "Cero", "Aeuros", "Cinco"} << "6,015";
-    QTest::newRow("typed 2,5 then Pts -> 415,96") << QStringList{">2,5", "Apesetas"} << "415,96";
     QTest::newRow("typed text is extended by the keys") << QStringList{">12", "Tres"} << "123";
-    QTest::newRow("typed grouped amount converts") << QStringList{">1.000", "Aeuros"} << "6,01";
+    QTest::newRow("typed 12, Home, 5 -> 125 (a key appends, wherever the caret is)")
+        << QStringList{">12", "[Home]", "Cinco"} << "125";
 }
 
 void CalculadoraTest::keystrokes()
@@ -202,46 +218,72 @@ void CalculadoraTest::enterAndEscapePressNothing()
     QCOMPARE(display()->text(), QStringLiteral("6,01"));
 }
 
+void CalculadoraTest::conversionReachesDisplayAndFields_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<double>("cantidad");
+    QTest::addColumn<double>("resultado");
+    QTest::newRow("1000 Euro -> 6,01") << QStringList{"Uno", "Cero", "Cero", "Cero", "Aeuros"} << "6,01"
+                                       << 1000.0 << 1000.0 / 166.386;
+    QTest::newRow("1 Pts -> 166,39") << QStringList{"Uno", "Apesetas"} << "166,39" << 1.0 << 166.386;
+}
+
+void CalculadoraTest::conversionReachesDisplayAndFields()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    QFETCH(double, cantidad);
+    QFETCH(double, resultado);
+    run(steps);
+    QCOMPARE(display()->text(), expected);
+    QCOMPARE(m_window->cantidad(), cantidad);
+    QCOMPARE(m_window->resultado(), resultado);
+    QVERIFY(m_reports.isEmpty());
+}
+
 void CalculadoraTest::refusedConversionChangesNothing_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("convertKey");
-    QTest::newRow("letters after a result") << "abc" << "Aeuros";
-    QTest::newRow("a second comma") << ",5" << "Apesetas";
-    QTest::newRow("too large a product") << "E+306" << "Apesetas";
+    QTest::addColumn<QString>("message");
+    QTest::newRow(",, Euro: unreadable") << ",," << "Aeuros" << UnreadableMessage;
+    QTest::newRow("1E+307 Pts: product too large") << "1E+307" << "Apesetas" << TooLargeMessage;
+    QTest::newRow("1,8E+308 Euro: amount too large") << "1,8E+308" << "Aeuros" << TooLargeMessage;
 }
 
 void CalculadoraTest::refusedConversionChangesNothing()
 {
     QFETCH(QString, typed);
     QFETCH(QString, convertKey);
+    QFETCH(QString, message);
     run({"Uno", "Cero", "Cero", "Cero", "Aeuros"}); // 6,01 with fields set
     const double cantidad = m_window->cantidad();
     const double resultado = m_window->resultado();
-    run({">" + typed});
-    const QString before = display()->text();
+    run({"[Ctrl+A]", ">" + typed});
 
     run({convertKey});
 
-    QCOMPARE(display()->text(), before);
+    QCOMPARE(display()->text(), typed);
     QCOMPARE(m_window->cantidad(), cantidad);
     QCOMPARE(m_window->resultado(), resultado);
-    QCOMPARE(m_reports.size(), 1);
-    QVERIFY(!m_reports.first().isEmpty());
+    QCOMPARE(m_reports, QStringList{message});
 }
 
 void CalculadoraTest::refusalIsToldInAMessageBox_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
-    QTest::newRow("unreadable, closed with Enter") << "1,2,3" << int(Qt::Key_Return);
-    QTest::newRow("too large, closed with Esc") << "1E+308" << int(Qt::Key_Escape);
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unreadable, closed with Enter") << "1,2,3" << int(Qt::Key_Return) << UnreadableMessage;
+    QTest::newRow("too large, closed with Esc") << "1E+308" << int(Qt::Key_Escape) << TooLargeMessage;
 }
 
 void CalculadoraTest::refusalIsToldInAMessageBox()
 {
     QFETCH(QString, typed);
     QFETCH(int, key);
+    QFETCH(QString, message);
     Calculadora window; // with its own way of reporting
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -251,7 +293,7 @@ void CalculadoraTest::refusalIsToldInAMessageBox()
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Apesetas")), Qt::LeftButton);
     QVERIFY(seen->shown);
     QCOMPARE(seen->title, QStringLiteral("Divisalix"));
-    QVERIFY(!seen->text.isEmpty());
+    QCOMPARE(seen->text, message);
     QCOMPARE(seen->buttons, 1);
     QVERIFY(seen->focused);
     QCOMPARE(text->text(), typed);
@@ -268,33 +310,43 @@ void CalculadoraTest::clearZeroesTheFields()
     QCOMPARE(m_window->resultado(), 0.0);
 }
 
-void CalculadoraTest::displayHoldsTextsBeyondTheLineEditDefault()
+void CalculadoraTest::displayTakesUpToItsLimit_data()
 {
-    const QString longText = QStringLiteral("1") + QString(40000, u'0');
-    display()->setText(longText);
-    run({"Cinco"});
-    QCOMPARE(display()->text().size(), longText.size() + 1);
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected"); // empty: refused, the display keeps its text
+    const QString full(MaxDisplayLength, u'1');
+    const QString allButOne(MaxDisplayLength - 1, u'1');
+    const QString pasted(MaxDisplayLength, u'7');
+    QTest::newRow("paste up to the limit is taken") << "" << pasted << QStringList{"[Ctrl+V]"} << pasted;
+    QTest::newRow("paste one beyond is refused whole")
+        << "12" << QString(MaxDisplayLength - 1, u'7') << QStringList{"[Ctrl+V]"} << "";
+    QTest::newRow("paste of ten million characters is refused whole")
+        << "12" << QString(10'000'000, u'7') << QStringList{"[Ctrl+V]"} << "";
+    QTest::newRow("paste over a selection counts what it leaves")
+        << full << pasted << QStringList{"[Ctrl+A]", "[Ctrl+V]"} << pasted;
+    QTest::newRow("typing up to the limit is taken") << allButOne << "" << QStringList{">2"} << allButOne + u'2';
+    QTest::newRow("a typed character beyond is refused") << full << "" << QStringList{">2"} << "";
+    QTest::newRow("a digit key up to the limit is taken") << allButOne << "" << QStringList{"Cinco"}
+                                                         << allButOne + u'5';
+    QTest::newRow("a digit key beyond is refused") << full << "" << QStringList{"Cinco"} << "";
+    QTest::newRow("the decimal key beyond is refused") << full << "" << QStringList{"Punto"} << "";
 }
 
-void CalculadoraTest::millionCharacterDisplayConverts_data()
+void CalculadoraTest::displayTakesUpToItsLimit()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected"); // empty: refused, display unchanged
-    QTest::newRow("a million zeros after the comma read as 0")
-        << QStringLiteral("0,") + QString(1'000'000, u'0') + u'1' << "0";
-    QTest::newRow("a million-digit amount is beyond a double") << QStringLiteral("1") + QString(1'000'000, u'0')
-                                                              << "";
-    QTest::newRow("a million letters cannot be read") << QString(1'000'000, u'x') << "";
-}
-
-void CalculadoraTest::millionCharacterDisplayConverts()
-{
-    QFETCH(QString, text);
+    QFETCH(QString, start);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, steps);
     QFETCH(QString, expected);
-    display()->setText(text);
-    run({"Aeuros"});
-    QCOMPARE(display()->text(), expected.isEmpty() ? text : expected);
-    QCOMPARE(m_reports.size(), expected.isEmpty() ? 1 : 0);
+    display()->setText(start);
+    if (!clipboard.isEmpty())
+        QApplication::clipboard()->setText(clipboard);
+    run(steps);
+    const bool refused = expected.isEmpty();
+    QCOMPARE(display()->text(), refused ? start : expected);
+    QCOMPARE(m_reports, refused ? QStringList{TooLongMessage} : QStringList{});
 }
 
 QTEST_MAIN(CalculadoraTest)
