@@ -40,6 +40,6 @@ FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # Configures with the given options and builds into $DIVISALIX_BUILD; a second
 # run only rebuilds what changed.
 build_all() {
-    cmake -S "$DIVISALIX_ROOT" -B "$DIVISALIX_BUILD" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake -S "$DIVISALIX_ROOT" -B "$DIVISALIX_BUILD" "$@" >/dev/null
     cmake --build "$DIVISALIX_BUILD" --parallel "$(nproc)"
 }
