@@ -184,7 +184,7 @@ void Acercade::StartSysInfo()
 bool Acercade::GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
                            std::string &KeyVal)
 {
-    return sysinfo::GetKeyValue(registry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
+    return keyvalue::GetKeyValue(registry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
 }
 
 void Acercade::setRegistry(std::unique_ptr<platform::Registry> registry)

@@ -12,6 +12,12 @@ namespace platform {
 // The separator between a folder and a name in this system's paths.
 char pathSeparator();
 
+// Whether `path` names a file wherever the program runs from: "/usr/bin/x";
+// on Windows "C:\\Tools\\x.exe" or "\\\\server\\share\\x.exe". A bare
+// "hardinfo" would be looked for in the current folder, which anyone may have
+// filled.
+bool isFullPath(const std::string &path);
+
 // Starts the program file at `path` as it is (no shell, no search of PATH,
 // no arguments) in a normal window, and does not wait for it. False when it
 // could not be started: missing, not a program, not allowed.
