@@ -57,20 +57,31 @@ std::optional<std::uint32_t> parseHexNumber(std::string_view text, std::size_t m
 // list cut off inside a byte ("01,0") does not pass for a shorter one.
 std::optional<std::string> parseHexList(std::string_view text)
 {
+    const auto skipBlanks = [&] {
+        while (!text.empty() && (text[0] == ' ' || text[0] == '\t' || text[0] == '\r' || text[0] == '\n'))
+            text.remove_prefix(1);
+    };
     std::string bytes;
-    text = trimBlanks(text);
-    if (text.empty())
-        return bytes;
-    while (true) {
-        const auto comma = text.find(',');
-        const auto item = parseHexNumber(trimBlanks(text.substr(0, comma)), 2, 2);
-        if (!item)
+    bytes.reserve(text.size() / 3 + 1);
+    skipBlanks();
+    while (!text.empty()) {
+        const int high = hexDigit(text[0]);
+        const int low = text.size() > 1 ? hexDigit(text[1]) : -1;
+        if (high < 0 || low < 0)
             return std::nullopt;
-        bytes += static_cast<char>(*item);
-        if (comma == std::string_view::npos)
-            return bytes;
-        text.remove_prefix(comma + 1);
+        bytes += static_cast<char>(high * 16 + low);
+        text.remove_prefix(2);
+        skipBlanks();
+        if (text.empty())
+            break;
+        if (text.front() != ',')
+            return std::nullopt;
+        text.remove_prefix(1);
+        skipBlanks();
+        if (text.empty())
+            return std::nullopt;
     }
+    return bytes;
 }
 
 // A quoted text with \" and \\ escapes at the start of `text`; `text` is left
@@ -80,6 +91,7 @@ std::optional<std::string> takeQuoted(std::string_view &text)
     if (text.empty() || text.front() != '"')
         return std::nullopt;
     std::string out;
+    out.reserve(text.size());
     for (std::size_t i = 1; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"') {
@@ -171,6 +183,7 @@ void appendUtf16AsUtf8(std::string &out, std::string_view bytes)
     const auto unit = [&](std::size_t i) -> char32_t {
         return static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
     };
+    out.reserve(out.size() + bytes.size() / 2 * 3 + 3);
     std::size_t i = 0;
     for (; i + 1 < bytes.size(); i += 2) {
         char32_t c = unit(i);
@@ -189,11 +202,12 @@ void appendUtf16AsUtf8(std::string &out, std::string_view bytes)
 
 std::string_view trimBlanks(std::string_view text)
 {
-    constexpr std::string_view Blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 std::optional<std::pair<std::string, RegistryValue>> parseValueLine(std::string_view line, bool unicodeFile)

@@ -22,19 +22,23 @@ inline platform::RegistryStore storeOf(std::string contents)
 // A text between quotes in an export: backslashes and quotes escaped.
 inline std::string quoted(std::string_view text)
 {
-    std::string out = "\"";
+    std::string out;
+    out.reserve(text.size() + 8);
+    out += '"';
     for (const char c : text) {
         if (c == '\\' || c == '"')
             out += '\\';
         out += c;
     }
-    return out + '"';
+    out += '"';
+    return out;
 }
 
 // UTF-8 as UTF-16LE, without byte-order mark; the UTF-8 must be well formed.
 inline std::string utf16le(std::string_view utf8)
 {
     std::string out;
+    out.reserve(2 * utf8.size());
     const auto unit = [&](char32_t u) {
         out += static_cast<char>(u & 0xFF);
         out += static_cast<char>((u >> 8) & 0xFF);
