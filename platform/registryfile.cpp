@@ -30,13 +30,7 @@ std::optional<std::string> readUpTo(int fd, std::size_t size)
     return contents;
 }
 
-} // namespace
-
-RegistryFile::RegistryFile(std::filesystem::path file)
-    : RegistryStore([file = std::move(file)] { return readRegistryFile(file); })
-{
-}
-
+// The bytes of the ordinary file at `file` if it has at most MaxFileSize.
 std::optional<std::string> readRegistryFile(const std::filesystem::path &file)
 {
     // One opening, that never waits, and every test made on what was opened:
@@ -52,6 +46,13 @@ std::optional<std::string> readRegistryFile(const std::filesystem::path &file)
         contents = readUpTo(fd, static_cast<std::size_t>(info.st_size));
     close(fd);
     return contents;
+}
+
+} // namespace
+
+RegistryFile::RegistryFile(std::filesystem::path file)
+    : RegistryStore([file = std::move(file)] { return readRegistryFile(file); })
+{
 }
 
 } // namespace platform

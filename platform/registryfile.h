@@ -10,8 +10,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
-#include <string>
 
 namespace platform {
 
@@ -24,8 +22,5 @@ public:
 
     explicit RegistryFile(std::filesystem::path file);
 };
-
-// The bytes of the ordinary file at `file` if it has at most MaxFileSize.
-std::optional<std::string> readRegistryFile(const std::filesystem::path &file);
 
 } // namespace platform

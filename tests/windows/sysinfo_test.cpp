@@ -64,12 +64,20 @@ std::string inFolder(std::string text, const std::string &folder)
     return text;
 }
 
-std::string readAll(const std::filesystem::path &file)
+// The command line the probe wrote beside itself; the file may appear a
+// moment before its text does.
+std::string commandLineOf(const std::filesystem::path &marker)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    for (int i = 0; i < 500 && text.empty(); ++i) {
+        std::ifstream in(marker, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        text = read.str();
+        if (text.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return text;
 }
 
 class Win32LaunchTable : public testing::TestWithParam<Win32LaunchCase> {};
@@ -115,7 +123,7 @@ TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
     if (c.runs) {
         ASSERT_TRUE(appears(marker)) << c.rule;
         // The program got its own path, quoted, and nothing else.
-        EXPECT_EQ(readAll(marker), "\"" + started.at(0) + "\"") << c.rule;
+        EXPECT_EQ(commandLineOf(marker), "\"" + started.at(0) + "\"") << c.rule;
         EXPECT_TRUE(messages.empty()) << c.rule;
     } else {
         EXPECT_EQ(messages, std::vector<std::string>{std::string(sysinfo::UnavailableMessage)}) << c.rule;
