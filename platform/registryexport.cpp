@@ -36,9 +36,11 @@ public:
             m_rest.remove_prefix(end == std::string_view::npos ? m_rest.size() : end + 1);
             return true;
         }
-        std::size_t end = 0;
-        while (end + 1 < m_rest.size() && !(m_rest[end] == '\n' && m_rest[end + 1] == '\0'))
-            end += 2;
+        // A line feed is the unit 0A 00 at an even offset.
+        std::size_t end = m_rest.find('\n');
+        while (end != std::string_view::npos && (end % 2 != 0 || end + 1 >= m_rest.size() || m_rest[end + 1] != '\0'))
+            end = m_rest.find('\n', end + 1);
+        end = std::min(end, m_rest.size());
         m_decoded.clear();
         appendUtf16AsUtf8(m_decoded, m_rest.substr(0, end));
         m_rest.remove_prefix(std::min(end + 2, m_rest.size()));

@@ -73,6 +73,8 @@ const ParseCase Parses[] = {
      registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"a\"=\"") + std::string("\x00\xD8", 2)
          + registrytext::utf16le("\"\r\n"),
      "K", "a", true, RegSz, std::string("\xEF\xBF\xBD\0", 4)},
+    {"UTF-16LE: an odd last byte is not a character",
+     registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"a\"=\"1\"\r\n\"b\"=\"2\"") + "\x01", "K", "b", false},
 };
 
 class ParseTable : public testing::TestWithParam<ParseCase> {};
