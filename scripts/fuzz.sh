@@ -25,10 +25,10 @@ for target in "${targets[@]}"; do
     corpus=${target#fuzz_}
     found=build-fuzz/tests/fuzz/found-$corpus
     mkdir -p "$found"
-    # The registry's texts need only reach past GetKeyValue's 1024 bytes;
-    # longer ones would only slow the run.
+    # The registry target makes its long texts itself: long inputs would only
+    # slow the run.
     max_len=4096
-    [ "$target" != fuzz_registry ] || max_len=1400
+    [ "$target" != fuzz_registry ] || max_len=512
     echo "== $target for $seconds s"
     "build-fuzz/bin/$target" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=1024 \
         -malloc_limit_mb=256 -print_final_stats=1 "$found" "tests/fuzz/corpus/$corpus"

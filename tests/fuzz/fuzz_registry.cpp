@@ -75,6 +75,24 @@ std::string text(FuzzedDataProvider &data)
     return out;
 }
 
+// One input in 64 repeats its text to GetKeyValue's limit: 1022 to 1025
+// bytes, cut between two characters, so 1023 to 1026 with the zero. Long
+// texts stay cheap to write, and the many short inputs keep the run fast.
+std::string stretched(std::string text, std::uint8_t stretch)
+{
+    if (stretch < 0xFC || text.empty())
+        return text;
+    const std::size_t length = 1022 + (stretch & 0x03);
+    const std::string piece = text;
+    while (text.size() < length)
+        text += piece;
+    std::size_t cut = length;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    text.resize(cut);
+    return text;
+}
+
 std::string otherCase(std::string text)
 {
     for (char &c : text) {
@@ -110,41 +128,49 @@ std::string hexList(const std::string &bytes)
     return out;
 }
 
-// An export holding `line` as the one value of `key`, among keys that must
-// not be mistaken for it: one below it, the same under another root, and
-// one whose name begins with its own; each holds a value of the same name.
+// An export holding `line` as the one value of `key`; with `decoys`, among
+// keys that must not be mistaken for it: one below it, the same under
+// another root, and one whose name begins with its own, each holding a value
+// of the same name.
 std::string exportOf(std::string_view first, const std::string &key, const std::string &nameText,
-                     std::string_view line)
+                     std::string_view line, bool decoys)
 {
     std::string out;
     out.reserve(160 + 4 * key.size() + 4 * nameText.size() + line.size());
     const auto decoy = [&] { out.append(nameText).append("=\"decoy\"\r\n"); };
-    out.append(first).append("\r\n\r\n[HKEY_LOCAL_MACHINE\\").append(key);
-    out.append(key.empty() ? "decoy]\r\n" : "\\decoy]\r\n");
-    decoy();
-    out.append("[HKEY_CURRENT_USER\\").append(key).append("]\r\n");
-    decoy();
+    out.append(first).append("\r\n\r\n");
+    if (decoys) {
+        out.append("[HKEY_LOCAL_MACHINE\\").append(key).append(key.empty() ? "decoy]\r\n" : "\\decoy]\r\n");
+        decoy();
+        out.append("[HKEY_CURRENT_USER\\").append(key).append("]\r\n");
+        decoy();
+    }
     out.append(key.empty() ? "[HKEY_LOCAL_MACHINE" : "[HKEY_LOCAL_MACHINE\\").append(key).append("]\r\n");
     out.append(nameText).append("=").append(line).append("\r\n");
-    out.append("[HKEY_LOCAL_MACHINE\\").append(key).append("x]\r\n");
-    decoy();
+    if (decoys) {
+        out.append("[HKEY_LOCAL_MACHINE\\").append(key).append("x]\r\n");
+        decoy();
+    }
     return out;
 }
 
-// The same value in every form the reader takes.
+// The same value in every form the reader takes; the keys around it, which
+// the forms do not change, are written in the first only.
 std::vector<std::string> exports(const std::string &key, const std::string &name, const std::string &withZero)
 {
     constexpr std::string_view Version5 = "Windows Registry Editor Version 5.00";
     const std::string nameText = name.empty() ? "@" : registrytext::quoted(name);
+    const std::string_view value(withZero.data(), withZero.size() - 1);
+    // A text between quotes cannot hold a line end.
+    const bool quotable = value.find('\n') == std::string::npos;
+    const std::string hex = hexList(registrytext::utf16le(withZero));
     std::vector<std::string> forms;
     forms.reserve(4);
-    forms.push_back(exportOf(Version5, key, nameText, hexList(registrytext::utf16le(withZero))));
-    // A text between quotes cannot hold a line end.
-    const std::string_view value(withZero.data(), withZero.size() - 1);
-    if (value.find('\n') == std::string::npos) {
+    forms.push_back(exportOf(Version5, key, nameText, hex, !quotable));
+    if (quotable) {
         const std::string quoted = registrytext::quoted(value);
-        forms.push_back(exportOf("REGEDIT4", key, nameText, quoted));
-        forms.push_back(exportOf(Version5, key, nameText, quoted));
+        forms.push_back(exportOf("REGEDIT4", key, nameText, quoted, true));
+        forms.push_back(exportOf(Version5, key, nameText, quoted, false));
         forms.push_back(registrytext::utf16File(forms.back()));
     }
     return forms;
@@ -161,9 +187,10 @@ void check(bool ok)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
     FuzzedDataProvider data(bytes, size);
+    const auto stretch = data.ConsumeIntegral<std::uint8_t>();
     const std::string key = printable(data, true);
     const std::string name = printable(data, false);
-    const std::string value = text(data);
+    const std::string value = stretched(text(data), stretch);
     const std::string lookedUpKey = otherCase(key);
     const std::string lookedUpName = otherCase(name);
 
@@ -177,7 +204,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     }
 
     // Through the registry layer and GetKeyValue, whose rules do not depend
-    // on the form: the shortest is enough.
+    // on the form: the one with the keys around is enough.
     auto registry = registrytext::storeOf(forms.size() > 1 ? forms[1] : forms[0]);
     std::string keyVal = "held before the call";
     const bool fits = value.size() + 1 <= 1024;
