@@ -259,5 +259,5 @@ void Acercade::StartSysInfo()
 bool Acercade::GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
                            std::string &KeyVal)
 {
-    return sysinfo::GetKeyValue(*m_services.openRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
+    return keyvalue::GetKeyValue(*m_services.openRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
 }

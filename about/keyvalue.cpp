@@ -2,20 +2,21 @@
 // SPDX-License-Identifier: MIT
 #include "keyvalue.h"
 
+#include <algorithm>
 #include <array>
 
-namespace sysinfo {
+namespace keyvalue {
 namespace {
 
 constexpr std::uint32_t BufferSize = 1024;
 
-// The value's bytes as the registry wrote them, less a terminating zero:
-// a text that was stored without one stays whole.
-std::string trimmed(const std::array<unsigned char, BufferSize> &buffer, std::uint32_t size)
+// The text up to its first zero: a text stored without a terminating zero
+// stays whole, and one with a zero inside ends there, as it would for every
+// function of the system it is later handed to.
+std::string upToZero(const std::array<unsigned char, BufferSize> &buffer, std::uint32_t size)
 {
-    if (buffer[size - 1] == 0)
-        --size;
-    return std::string(reinterpret_cast<const char *>(buffer.data()), size);
+    const auto *text = reinterpret_cast<const char *>(buffer.data());
+    return std::string(text, std::find(text, text + size, '\0'));
 }
 
 std::uint32_t littleEndian32(const std::array<unsigned char, BufferSize> &buffer)
@@ -43,7 +44,7 @@ bool GetKeyValue(platform::Registry &registry, std::int32_t KeyRoot, const std::
 
     bool read = status == platform::ErrorSuccess && size > 0;
     if (read && type == platform::RegSz)
-        KeyVal = trimmed(buffer, size);
+        KeyVal = upToZero(buffer, size);
     else if (read && type == platform::RegDword && size == 4)
         KeyVal = std::to_string(littleEndian32(buffer));
     else
@@ -55,4 +56,4 @@ bool GetKeyValue(platform::Registry &registry, std::int32_t KeyRoot, const std::
     return read;
 }
 
-} // namespace sysinfo
+} // namespace keyvalue

@@ -8,18 +8,23 @@
 namespace sysinfo {
 namespace {
 
-// The path to start, or "" when there is none.
+using keyvalue::GetKeyValue;
+
+// The path to start, or "" when there is none. Only a full path is started:
+// "hardinfo" would start whatever the current folder holds by that name.
 std::string findProgram(const SysInfoServices &services)
 {
     std::string path;
     if (GetKeyValue(services.registry, platform::HkeyLocalMachine,
                     "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", path))
-        return path;
+        return platform::isFullPath(path) ? path : std::string{};
     if (!GetKeyValue(services.registry, platform::HkeyLocalMachine,
                      "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", path))
         return {};
     const std::string program = path + platform::pathSeparator() + "MSINFO32.EXE";
-    return services.fileName(program).empty() ? std::string{} : program;
+    if (!platform::isFullPath(program) || services.fileName(program).empty())
+        return {};
+    return program;
 }
 
 } // namespace

@@ -27,8 +27,9 @@ struct SysInfoServices {
 // Starts the program that HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO names
 // in its value PATH, as it is; or, when that value cannot be read, MSINFO32.EXE
 // in the folder that HKLM\SOFTWARE\Microsoft\Shared Tools Location names in its
-// value MSINFO, if that file is there. Any failure on the way shows the one
-// message UnavailableMessage.
+// value MSINFO, if that file is there. Only a full path is started (see
+// platform::isFullPath). Any failure on the way shows the one message
+// UnavailableMessage.
 void StartSysInfo(const SysInfoServices &services);
 
 } // namespace sysinfo

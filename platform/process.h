@@ -12,6 +12,11 @@ namespace platform {
 // The separator between a folder and a name in this system's paths.
 char pathSeparator();
 
+// Whether `path` names the same file whatever the current folder: "/usr/bin/x";
+// on Windows "C:\Tools\x.exe" or "\\server\share\x.exe". A bare "hardinfo"
+// would be looked for in the current folder, which may hold anything.
+bool isFullPath(const std::string &path);
+
 // Starts the program file at `path` as it is (no shell, no search of PATH,
 // no arguments) in a normal window, and does not wait for it. False when it
 // could not be started: missing, not a program, not allowed.

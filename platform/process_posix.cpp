@@ -15,6 +15,11 @@ char pathSeparator()
     return '/';
 }
 
+bool isFullPath(const std::string &path)
+{
+    return path.starts_with('/');
+}
+
 bool startProgram(const std::string &path)
 {
     if (path.empty())

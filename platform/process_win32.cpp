@@ -13,6 +13,24 @@ char pathSeparator()
     return '\\';
 }
 
+bool isFullPath(const std::string &path)
+{
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    // "C:\Tools\x.exe"; not "C:x.exe", which is relative to drive C's current
+    // folder, nor "\Tools\x.exe", relative to the current drive.
+    if (path.size() >= 3 && isLetter(path[0]) && path[1] == ':' && isSeparator(path[2]))
+        return true;
+    // "\\server\share\x.exe", with a server and a share.
+    if (!path.starts_with("\\\\"))
+        return false;
+    const auto shareStart = path.find('\\', 2);
+    if (shareStart == std::string::npos || shareStart == 2)
+        return false;
+    const auto fileStart = path.find('\\', shareStart + 1);
+    return fileStart != std::string::npos && fileStart > shareStart + 1 && fileStart + 1 < path.size();
+}
+
 bool startProgram(const std::string &path)
 {
     if (path.empty())

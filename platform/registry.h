@@ -5,7 +5,8 @@
 // the key, with the Windows registry API's arguments, results and status
 // codes, so that code written against it behaves the same on every system.
 // On Windows the calls go to advapi32 (registry_win32.cpp); elsewhere
-// HKEY_LOCAL_MACHINE is a read-only registry file (registryfile.h).
+// HKEY_LOCAL_MACHINE is a read-only registry file (registryfile.h,
+// registrystore.h).
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,6 @@ inline constexpr long ErrorInvalidHandle = 6; // the handle is not an open key
 inline constexpr long ErrorMoreData = 234;    // the value does not fit the buffer
 
 // Access rights.
-inline constexpr std::uint32_t KeyQueryValue = 0x0001;
 inline constexpr std::uint32_t KeyRead = 0x20019; // read control, query, enumerate, notify
 
 // Value types.

@@ -17,6 +17,11 @@ ctest --test-dir "$DIVISALIX_BUILD" --output-on-failure --parallel "$(nproc)"
 cd "$DIVISALIX_ROOT"
 for preset in sanitize fuzz windows; do
     echo "== $preset"
+    if [ "$preset" = fuzz ]; then
+        # Through the command given for long runs, so that it keeps working.
+        bash "$DIVISALIX_ROOT/scripts/fuzz.sh" 10
+        continue
+    fi
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" --parallel "$(nproc)"
     ctest --preset "$preset" --parallel "$(nproc)"

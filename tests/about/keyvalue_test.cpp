@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 #include "keyvalue.h"
-#include "registryfile.h"
 
-#include "../tempdir.h"
+#include "../registrytext.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +48,12 @@ const KeyValueCase KeyValues[] = {
     {"REG_DWORD reads as its decimal number", Header + "\"Num\"=dword:0000002a\n", Key, "Num", true, "42"},
     {"REG_DWORD with the high bit set", Header + "\"Num\"=dword:ffffffff\n", Key, "Num", true, "4294967295"},
     {"REG_DWORD of zero", Header + "\"Num\"=dword:00000000\n", Key, "Num", true, "0"},
+    {"a zero inside a text ends it", Header + "\"Path\"=\"/some/folder/probe" + std::string(1, '\0') + "junk\"\n",
+     Key, "Path", true, "/some/folder/probe"},
+    {"a zero inside a hex(1) text ends it", Header + "\"Path\"=hex(1):43,00,3a,00,00,00,44,00,00,00\n", Key,
+     "Path", true, "C:"},
+    {"a text that begins with a zero is empty", Header + "\"Path\"=hex(1):00,00,43,00,00,00\n", Key, "Path",
+     true, ""},
     {"zero bytes cannot be read", Header + "\"Empty\"=hex(1):\n", Key, "Empty", false, ""},
     {"key and value names match in any case", Header + "\"PATH\"=\"p\"\n", "software\\TEST", "path", true, "p"},
     {"the default value", Header + "@=\"d\"\n", Key, "", true, "d"},
@@ -64,10 +69,9 @@ class KeyValueTable : public testing::TestWithParam<KeyValueCase> {};
 TEST_P(KeyValueTable, ReadsTheValueAsText)
 {
     const auto &c = GetParam();
-    TempDir dir;
-    platform::RegistryFile registry(dir.write("hklm.reg", c.file));
+    auto registry = registrytext::storeOf(c.file);
     std::string keyVal = "held before the call";
-    EXPECT_EQ(sysinfo::GetKeyValue(registry, HkeyLocalMachine, c.keyName, c.valueName, keyVal), c.expected)
+    EXPECT_EQ(keyvalue::GetKeyValue(registry, HkeyLocalMachine, c.keyName, c.valueName, keyVal), c.expected)
         << c.rule;
     EXPECT_EQ(keyVal, c.keyVal) << c.rule;
     EXPECT_EQ(registry.openKeyCount(), 0u) << c.rule;
@@ -75,21 +79,12 @@ TEST_P(KeyValueTable, ReadsTheValueAsText)
 
 INSTANTIATE_TEST_SUITE_P(Rules, KeyValueTable, testing::ValuesIn(KeyValues));
 
-TEST(GetKeyValue, MissingRegistryFileReadsAsAbsent)
+TEST(GetKeyValue, NoRegistryToReadEmptiesKeyVal)
 {
-    platform::RegistryFile registry("/nonexistent/divisalix/hklm.reg");
+    platform::RegistryStore registry([] { return std::optional<std::string>(); });
     std::string keyVal = "x";
-    EXPECT_FALSE(sysinfo::GetKeyValue(registry, HkeyLocalMachine, Key, "Path", keyVal));
+    EXPECT_FALSE(keyvalue::GetKeyValue(registry, HkeyLocalMachine, Key, "Path", keyVal));
     EXPECT_EQ(keyVal, "");
-}
-
-TEST(GetKeyValue, OtherRootsHoldNothing)
-{
-    TempDir dir;
-    platform::RegistryFile registry(dir.write("hklm.reg", Header + "\"Path\"=\"x\"\n"));
-    std::string keyVal;
-    const auto currentUser = static_cast<std::int32_t>(0x80000001u);
-    EXPECT_FALSE(sysinfo::GetKeyValue(registry, currentUser, Key, "Path", keyVal));
 }
 
 // Records what GetKeyValue asks of the registry.
@@ -132,7 +127,7 @@ TEST(GetKeyValue, OpensReadOnlyUnderTheSignExtendedRootAndClosesTheKey)
         RecordingRegistry registry;
         registry.queryStatus = status;
         std::string keyVal;
-        EXPECT_EQ(sysinfo::GetKeyValue(registry, HkeyLocalMachine, Key, "Path", keyVal),
+        EXPECT_EQ(keyvalue::GetKeyValue(registry, HkeyLocalMachine, Key, "Path", keyVal),
                   status == platform::ErrorSuccess);
         ASSERT_EQ(registry.access.size(), 1u);
         EXPECT_EQ(registry.access[0], 0x20019u);

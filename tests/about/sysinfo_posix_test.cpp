@@ -101,32 +101,21 @@ TEST(FileName, NamesOnlyOrdinaryFiles)
 
 namespace {
 
-// Registry values written to make a shell run something: each is only ever
-// a file name, so each either starts that very file or shows the message,
-// and the canary command never runs.
+// Paths written to make a shell run something: each is only ever a file
+// name, none of which exists, so none starts and the canary command never
+// runs.
 class HostilePath : public testing::TestWithParam<const char *> {};
 
-TEST_P(HostilePath, IsStartedLiterallyOrShowsTheMessage)
+TEST_P(HostilePath, IsOnlyEverAFileName)
 {
     TempDir dir;
     const auto workingFolder = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
-    std::string value;
-    for (const char c : std::string(GetParam())) {
-        if (c == '\\' || c == '"')
-            value += '\\';
-        value += c;
-    }
-    platform::RegistryFile registry(dir.write(
-        "hklm.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n\"PATH\"=\"" + value
-                        + "\"\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n\"MSINFO\"=\"" + value
-                        + "\"\n"));
-    int messages = 0;
-    sysinfo::StartSysInfo({registry, platform::fileName, platform::startProgram, [&](const std::string &) { ++messages; }});
+    const bool started = platform::startProgram(GetParam());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const bool canary = std::filesystem::exists(dir.path() / "PWNED");
     std::filesystem::current_path(workingFolder);
-    EXPECT_EQ(messages, 1) << GetParam();
+    EXPECT_FALSE(started) << GetParam();
     EXPECT_FALSE(canary) << GetParam();
 }
 

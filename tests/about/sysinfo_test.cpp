@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+//
+// StartSysInfo's decisions: which path it tests, which it starts, and when it
+// shows its one message. Runs on every system, with the file test of the
+// system and a folder of the test's own.
 #include "process.h"
-#include "registryfile.h"
 #include "sysinfo.h"
 
+#include "../registrytext.h"
 #include "../tempdir.h"
 
 #include <gtest/gtest.h>
@@ -12,61 +16,72 @@
 
 namespace {
 
-const std::string Header = "Windows Registry Editor Version 5.00\n\n";
 const std::string PathKey = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n";
-const std::string LocationKey = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n";
+const std::string FolderKey = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n";
+const std::string Message = "La información del sistema no está disponible en este momento";
+const std::string Nul(1, '\0');
 
-// In the registry file texts below, @DIR@ stands for the test's own folder.
+// In the texts below "@/" stands for the test's own folder and a separator of
+// this system: a full path.
 struct LaunchCase {
     const char *rule;
-    std::string registry;
-    bool programInFolder; // whether the folder holds a file MSINFO32.EXE
-    bool startWorks;      // what starting a program reports
+    std::string registry; // below the registry editor's header
+    std::vector<std::string> files; // made in the test's folder
+    bool startWorks;                // what starting a program reports
+    std::vector<std::string> tested;  // the paths the file test was asked about
     std::vector<std::string> started; // the paths start was asked for
     bool message;
-    bool fileTested;
 };
 
 void PrintTo(const LaunchCase &c, std::ostream *os) { *os << '"' << c.rule << '"'; }
 
+std::string folderValue(const std::string &folder) { return FolderKey + "\"MSINFO\"=\"" + folder + "\"\n"; }
+std::string pathValue(const std::string &path) { return PathKey + "\"PATH\"=\"" + path + "\"\n"; }
+
 const LaunchCase Launches[] = {
-    {"PATH names the program: started as it is, no file test", PathKey + "\"PATH\"=\"/opt/tool\"\n", false, true,
-     {"/opt/tool"}, false, false},
-    {"PATH names a program that cannot start: message, second value not tried",
-     PathKey + "\"PATH\"=\"/opt/tool\"\n" + LocationKey + "\"MSINFO\"=\"@DIR@\"\n", true, false, {"/opt/tool"},
-     true, false},
-    {"only the folder, with MSINFO32.EXE: started from there", LocationKey + "\"MSINFO\"=\"@DIR@\"\n", true, true,
-     {"@DIR@/MSINFO32.EXE"}, false, true},
-    {"only the folder, without MSINFO32.EXE: message", LocationKey + "\"MSINFO\"=\"@DIR@\"\n", false, true, {}, true,
-     true},
-    {"neither value: message", PathKey + LocationKey, false, true, {}, true, false},
+    {"PATH names the program: started as read, no file test", pathValue("@/tool"), {}, true, {}, {"@/tool"}, false},
+    {"PATH names a program that cannot start: message, the folder not tried",
+     pathValue("@/tool") + folderValue("@"), {"MSINFO32.EXE"}, false, {}, {"@/tool"}, true},
+    {"only the folder, with MSINFO32.EXE: started from there", folderValue("@"), {"MSINFO32.EXE"}, true,
+     {"@/MSINFO32.EXE"}, {"@/MSINFO32.EXE"}, false},
+    {"only the folder, without MSINFO32.EXE: message", folderValue("@"), {}, true, {"@/MSINFO32.EXE"}, {}, true},
+    {"the folder's program starts but fails: message", folderValue("@"), {"MSINFO32.EXE"}, false,
+     {"@/MSINFO32.EXE"}, {"@/MSINFO32.EXE"}, true},
+    {"neither value: message", PathKey + FolderKey, {}, true, {}, {}, true},
     {"PATH of another type is not read: the folder decides",
-     PathKey + "\"PATH\"=hex(2):2f,00,78,00,00,00\n" + LocationKey + "\"MSINFO\"=\"@DIR@\"\n", true, true,
-     {"@DIR@/MSINFO32.EXE"}, false, true},
-    {"PATH too long to read: the folder decides",
-     PathKey + "\"PATH\"=\"" + std::string(1100, 'p') + "\"\n" + LocationKey + "\"MSINFO\"=\"@DIR@\"\n", true, true,
-     {"@DIR@/MSINFO32.EXE"}, false, true},
-    {"folder found, program starts but fails: message", LocationKey + "\"MSINFO\"=\"@DIR@\"\n", true, false,
-     {"@DIR@/MSINFO32.EXE"}, true, true},
+     PathKey + "\"PATH\"=hex(2):2f,00,78,00,00,00\n" + folderValue("@"), {"MSINFO32.EXE"}, true,
+     {"@/MSINFO32.EXE"}, {"@/MSINFO32.EXE"}, false},
+    {"PATH too long to read: the folder decides", pathValue(std::string(1100, 'p')) + folderValue("@"),
+     {"MSINFO32.EXE"}, true, {"@/MSINFO32.EXE"}, {"@/MSINFO32.EXE"}, false},
+    {"PATH not a full path: message, nothing started from the current folder",
+     pathValue("hardinfo") + folderValue("@"), {"hardinfo", "MSINFO32.EXE"}, true, {}, {}, true},
+    {"an empty PATH: message", pathValue("") + folderValue("@"), {"MSINFO32.EXE"}, true, {}, {}, true},
+    {"folder not a full path: message, no file test", folderValue("tools"), {}, true, {}, {}, true},
+    {"PATH ends at a zero inside it: what is started is what was read", pathValue("@/tool" + Nul + " --all"), {},
+     true, {}, {"@/tool"}, false},
+    {"the folder ends at a zero inside it: MSINFO32.EXE is looked for in the folder read",
+     folderValue("@/probe" + Nul), {"probe"}, true, {"@/probe/MSINFO32.EXE"}, {}, true},
 };
 
-// The registry file's texts escape backslashes, as Windows folders have them.
-std::string escaped(const std::string &text)
+// Puts the test's folder where "@" stands; "@/" and "/MSINFO32.EXE" take the
+// system's separator.
+std::string inFolder(std::string text, const std::string &folder)
 {
-    std::string out;
-    for (const char c : text) {
-        if (c == '\\')
-            out += '\\';
-        out += c;
+    const char separator = platform::pathSeparator();
+    for (auto &c : text) {
+        if (c == '/')
+            c = separator;
     }
-    return out;
+    for (auto at = text.find('@'); at != std::string::npos; at = text.find('@', at + folder.size()))
+        text.replace(at, 1, folder);
+    return text;
 }
 
-std::string replaceDir(std::string text, const std::string &dir)
+std::vector<std::string> inFolder(std::vector<std::string> texts, const std::string &folder)
 {
-    for (auto at = text.find("@DIR@"); at != std::string::npos; at = text.find("@DIR@", at + dir.size()))
-        text.replace(at, 5, dir);
-    return text;
+    for (auto &text : texts)
+        text = inFolder(text, folder);
+    return texts;
 }
 
 class LaunchTable : public testing::TestWithParam<LaunchCase> {};
@@ -76,32 +91,25 @@ TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
     const auto &c = GetParam();
     TempDir dir;
     const std::string folder = dir.path().string();
-    if (c.programInFolder)
-        dir.write("MSINFO32.EXE", "");
-    platform::RegistryFile registry(dir.write("hklm.reg", Header + replaceDir(c.registry, escaped(folder))));
+    for (const auto &file : c.files)
+        dir.write(file, "");
+    // The export writes each backslash of a Windows folder twice.
+    std::string escapedFolder = registrytext::quoted(folder);
+    escapedFolder = escapedFolder.substr(1, escapedFolder.size() - 2);
+    auto registry = registrytext::storeOf("Windows Registry Editor Version 5.00\n\n"
+                                          + inFolder(c.registry, escapedFolder));
 
-    std::vector<std::string> started;
-    std::vector<std::string> messages;
-    bool fileTested = false;
+    std::vector<std::string> tested, started, messages;
     sysinfo::StartSysInfo({
         registry,
-        [&](const std::string &path) { fileTested = true; return platform::fileName(path); },
+        [&](const std::string &path) { tested.push_back(path); return platform::fileName(path); },
         [&](const std::string &path) { started.push_back(path); return c.startWorks; },
         [&](const std::string &message) { messages.push_back(message); },
     });
 
-    std::vector<std::string> expected;
-    for (auto path : c.started) {
-        if (path.starts_with("@DIR@/"))
-            path[5] = platform::pathSeparator();
-        expected.push_back(replaceDir(path, folder));
-    }
-    EXPECT_EQ(started, expected) << c.rule;
-    EXPECT_EQ(fileTested, c.fileTested) << c.rule;
-    if (c.message)
-        EXPECT_EQ(messages, std::vector<std::string>{"La información del sistema no está disponible en este momento"});
-    else
-        EXPECT_TRUE(messages.empty()) << c.rule;
+    EXPECT_EQ(tested, inFolder(c.tested, folder)) << c.rule;
+    EXPECT_EQ(started, inFolder(c.started, folder)) << c.rule;
+    EXPECT_EQ(messages, c.message ? std::vector{Message} : std::vector<std::string>{}) << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, LaunchTable, testing::ValuesIn(Launches));

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// StartSysInfo with the real registry, file test and program start: the
-// probe program stands in for the system-information tool.
+// StartSysInfo on Win32, where it differs: the real registry, the quoting of
+// the started path, the hidden attribute in the file test, and which paths
+// count as full. The probe program stands in for the system-information tool.
+// The decisions every system shares are tested in tests/about/sysinfo_test.cpp.
 #include "process.h"
 #include "registry.h"
 #include "sysinfo.h"
@@ -18,115 +20,119 @@
 
 namespace {
 
-const std::string PathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-const std::string FolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-
-class Win32SysInfo : public testing::Test
-{
-protected:
-    // Copies the probe to `name` in the test folder and gives its full path.
-    std::filesystem::path placeProbe(const std::string &name)
-    {
-        const auto target = m_dir.path() / name;
-        std::filesystem::create_directories(target.parent_path());
-        std::filesystem::copy_file(programFolder() / "sysinfo_probe.exe", target);
-        return target;
-    }
-
-    // Runs StartSysInfo with everything real but the message box.
-    void startSysInfo()
-    {
-        const auto registry = platform::systemRegistry();
-        sysinfo::StartSysInfo({*registry, platform::fileName, platform::startProgram,
-                               [this](const std::string &m) { messages.push_back(m); }});
-    }
-
-    static std::string readAll(const std::filesystem::path &file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    TempDir m_dir;
-    TestKey m_pathKey{PathKey};
-    TestKey m_folderKey{FolderKey};
-    std::vector<std::string> messages;
+enum class Placed {
+    Nothing,
+    Probe,       // the probe program
+    HiddenProbe, // the probe program, hidden
+    Folder,      // a folder of that name
 };
 
-TEST_F(Win32SysInfo, StartsTheProgramThePathValueNames)
+// "@" stands for the test's own folder, which is also the current folder
+// while StartSysInfo runs.
+struct Win32LaunchCase {
+    const char *rule;
+    const char *path;   // value PATH, or nullptr for none
+    const char *folder; // value MSINFO, or nullptr for none
+    const char *placed; // what is placed at this name below "@"
+    Placed what;
+    std::vector<std::string> started; // what start was asked for
+    bool runs;                        // whether the probe ran; otherwise the message
+};
+
+void PrintTo(const Win32LaunchCase &c, std::ostream *os) { *os << '"' << c.rule << '"'; }
+
+const Win32LaunchCase Cases[] = {
+    {"a path with spaces and & starts that very file, quoted", "@\\Info tools\\sys info & more.exe", nullptr,
+     "Info tools\\sys info & more.exe", Placed::Probe, {"@\\Info tools\\sys info & more.exe"}, true},
+    {"MSINFO32.EXE from the folder value", nullptr, "@", "MSINFO32.EXE", Placed::Probe, {"@\\MSINFO32.EXE"}, true},
+    {"a hidden MSINFO32.EXE is not an ordinary file", nullptr, "@", "MSINFO32.EXE", Placed::HiddenProbe, {}, false},
+    {"an MSINFO32.EXE that is a folder is not a file", nullptr, "@", "MSINFO32.EXE", Placed::Folder, {}, false},
+    {"a bare name is not started from the current folder", "probe.exe", nullptr, "probe.exe", Placed::Probe, {},
+     false},
+    {"a path from the current drive's root is not full", "\\probe.exe", nullptr, "probe.exe", Placed::Probe, {},
+     false},
+    {"a drive without a root folder is not full", "C:probe.exe", nullptr, "probe.exe", Placed::Probe, {}, false},
+    {"a folder without a drive is not full", nullptr, "Tools", "Tools\\MSINFO32.EXE", Placed::Probe, {}, false},
+    {"a network path is full", "\\\\server\\share\\probe.exe", nullptr, "", Placed::Nothing,
+     {"\\\\server\\share\\probe.exe"}, false},
+};
+
+std::string inFolder(std::string text, const std::string &folder)
 {
-    const auto probe = placeProbe("Info tools\\sys info & more.exe");
-    m_pathKey.setText("PATH", probe.string());
-    startSysInfo();
-    ASSERT_TRUE(appears(probe.string() + ".started"));
-    EXPECT_TRUE(messages.empty());
-    // The program got its own path, quoted, and nothing else.
-    std::string quoted = probe.string();
-    quoted.insert(quoted.begin(), '"');
-    quoted.push_back('"');
-    EXPECT_EQ(readAll(probe.string() + ".started"), quoted);
+    if (text.starts_with('@'))
+        text.replace(0, 1, folder);
+    return text;
 }
 
-TEST_F(Win32SysInfo, StartsMsinfo32FromTheFolderValue)
+// The command line the probe wrote beside itself; the file may appear a
+// moment before its text does.
+std::string commandLineOf(const std::filesystem::path &marker)
 {
-    const auto probe = placeProbe("MSINFO32.EXE");
-    m_folderKey.setText("MSINFO", m_dir.path().string());
-    startSysInfo();
-    EXPECT_TRUE(appears(probe.string() + ".started"));
-    EXPECT_TRUE(messages.empty());
+    std::string text;
+    for (int i = 0; i < 500 && text.empty(); ++i) {
+        std::ifstream in(marker, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        text = read.str();
+        if (text.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return text;
 }
 
-TEST_F(Win32SysInfo, PathThatCannotStartShowsTheMessageWithoutTryingTheFolder)
+class Win32LaunchTable : public testing::TestWithParam<Win32LaunchCase> {};
+
+TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
 {
-    const auto probe = placeProbe("MSINFO32.EXE");
-    m_pathKey.setText("PATH", (m_dir.path() / "missing.exe").string());
-    m_folderKey.setText("MSINFO", m_dir.path().string());
-    startSysInfo();
-    EXPECT_EQ(messages.size(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(probe.string() + ".started"));
+    const auto &c = GetParam();
+    TempDir dir;
+    const std::string folder = dir.path().string();
+    const auto placed = dir.path() / c.placed;
+    if (c.what != Placed::Nothing)
+        std::filesystem::create_directories(placed.parent_path());
+    if (c.what == Placed::Folder)
+        std::filesystem::create_directory(placed);
+    if (c.what == Placed::Probe || c.what == Placed::HiddenProbe)
+        std::filesystem::copy_file(programFolder() / "sysinfo_probe.exe", placed);
+    if (c.what == Placed::HiddenProbe)
+        ASSERT_TRUE(SetFileAttributesA(placed.string().c_str(), FILE_ATTRIBUTE_HIDDEN));
+    TestKey pathKey("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
+    TestKey folderKey("SOFTWARE\\Microsoft\\Shared Tools Location");
+    if (c.path)
+        pathKey.setText("PATH", inFolder(c.path, folder));
+    if (c.folder)
+        folderKey.setText("MSINFO", inFolder(c.folder, folder));
+
+    std::vector<std::string> started, messages;
+    const auto registry = platform::systemRegistry();
+    const auto workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    sysinfo::StartSysInfo({
+        *registry,
+        platform::fileName,
+        [&](const std::string &path) { started.push_back(path); return platform::startProgram(path); },
+        [&](const std::string &message) { messages.push_back(message); },
+    });
+    std::filesystem::current_path(workingFolder);
+
+    std::vector<std::string> expected;
+    for (const auto &path : c.started)
+        expected.push_back(inFolder(path, folder));
+    EXPECT_EQ(started, expected) << c.rule;
+    const auto marker = placed.string() + ".started";
+    if (c.runs) {
+        ASSERT_TRUE(appears(marker)) << c.rule;
+        // The program got its own path, quoted, and nothing else.
+        EXPECT_EQ(commandLineOf(marker), "\"" + started.at(0) + "\"") << c.rule;
+        EXPECT_TRUE(messages.empty()) << c.rule;
+    } else {
+        EXPECT_EQ(messages, std::vector<std::string>{std::string(sysinfo::UnavailableMessage)}) << c.rule;
+        EXPECT_FALSE(std::filesystem::exists(marker)) << c.rule;
+    }
+    if (c.what == Placed::HiddenProbe)
+        SetFileAttributesA(placed.string().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-TEST_F(Win32SysInfo, FolderWithoutMsinfo32ShowsTheMessage)
-{
-    m_folderKey.setText("MSINFO", m_dir.path().string());
-    startSysInfo();
-    EXPECT_EQ(messages, std::vector<std::string>{std::string(sysinfo::UnavailableMessage)});
-}
-
-TEST_F(Win32SysInfo, Msinfo32ThatIsAFolderShowsTheMessage)
-{
-    std::filesystem::create_directory(m_dir.path() / "MSINFO32.EXE");
-    m_folderKey.setText("MSINFO", m_dir.path().string());
-    startSysInfo();
-    EXPECT_EQ(messages.size(), 1u);
-}
-
-TEST_F(Win32SysInfo, HiddenMsinfo32IsNotAnOrdinaryFile)
-{
-    const auto probe = placeProbe("MSINFO32.EXE");
-    ASSERT_TRUE(SetFileAttributesA(probe.string().c_str(), FILE_ATTRIBUTE_HIDDEN));
-    m_folderKey.setText("MSINFO", m_dir.path().string());
-    startSysInfo();
-    EXPECT_EQ(messages.size(), 1u);
-    SetFileAttributesA(probe.string().c_str(), FILE_ATTRIBUTE_NORMAL);
-}
-
-TEST_F(Win32SysInfo, NeitherValueShowsTheMessage)
-{
-    startSysInfo();
-    EXPECT_EQ(messages.size(), 1u);
-}
-
-TEST_F(Win32SysInfo, PathOfAnotherTypeLetsTheFolderDecide)
-{
-    const auto probe = placeProbe("MSINFO32.EXE");
-    m_pathKey.setText("PATH", "%TEMP%\\elsewhere.exe", REG_EXPAND_SZ);
-    m_folderKey.setText("MSINFO", m_dir.path().string());
-    startSysInfo();
-    EXPECT_TRUE(appears(probe.string() + ".started"));
-    EXPECT_TRUE(messages.empty());
-}
+INSTANTIATE_TEST_SUITE_P(Rules, Win32LaunchTable, testing::ValuesIn(Cases));
 
 } // namespace

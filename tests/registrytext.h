@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// Writing registry exports in tests and fuzz targets: the texts as the
+// registry editor writes them, and a store that answers from them without a
+// file.
+#pragma once
+
+#include "registrystore.h"
+
+#include <string>
+#include <string_view>
+
+namespace registrytext {
+
+// A registry store whose export is always `contents`.
+inline platform::RegistryStore storeOf(std::string contents)
+{
+    return platform::RegistryStore([contents = std::move(contents)] { return std::optional(contents); });
+}
+
+// A text between quotes in an export: backslashes and quotes escaped.
+inline std::string quoted(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + 8);
+    out += '"';
+    for (const char c : text) {
+        if (c == '\\' || c == '"')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+// UTF-8 as UTF-16LE, without byte-order mark; the UTF-8 must be well formed.
+inline std::string utf16le(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(2 * utf8.size());
+    const auto unit = [&](char32_t u) {
+        out += static_cast<char>(u & 0xFF);
+        out += static_cast<char>((u >> 8) & 0xFF);
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += length;
+        if (c >= 0x10000) {
+            unit(0xD800 + ((c - 0x10000) >> 10));
+            unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            unit(c);
+        }
+    }
+    return out;
+}
+
+// A registry export file in UTF-16LE with its byte-order mark.
+inline std::string utf16File(std::string_view utf8)
+{
+    return "\xFF\xFE" + utf16le(utf8);
+}
+
+} // namespace registrytext
