@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // What the registry editor writes, the registry layer reads back: a key, a
-// value name and a text made from the fuzzer's bytes are written in each
+// value name and a text made from the fuzzer's bytes are written in an
 // export form the reader takes (REGEDIT4, version 5 in UTF-8 and in
 // UTF-16LE, and hex(1), wrapped as the editor wraps it), among keys that
 // must not be mistaken for it, and looked up in other letter case. The
@@ -18,7 +18,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -154,26 +153,28 @@ std::string exportOf(std::string_view first, const std::string &key, const std::
     return out;
 }
 
-// The same value in every form the reader takes; the keys around it, which
-// the forms do not change, are written in the first only.
-std::vector<std::string> exports(const std::string &key, const std::string &name, const std::string &withZero)
+// The value in one of the forms the reader takes, as the fuzzer chooses:
+// each input costs one parse, and a run covers every form, with and without
+// keys around the value.
+std::string exportIn(std::uint8_t form, const std::string &key, const std::string &name,
+                     const std::string &withZero)
 {
     constexpr std::string_view Version5 = "Windows Registry Editor Version 5.00";
     const std::string nameText = name.empty() ? "@" : registrytext::quoted(name);
     const std::string_view value(withZero.data(), withZero.size() - 1);
-    // A text between quotes cannot hold a line end.
-    const bool quotable = value.find('\n') == std::string::npos;
-    const std::string hex = hexList(registrytext::utf16le(withZero));
-    std::vector<std::string> forms;
-    forms.reserve(4);
-    forms.push_back(exportOf(Version5, key, nameText, hex, !quotable));
-    if (quotable) {
-        const std::string quoted = registrytext::quoted(value);
-        forms.push_back(exportOf("REGEDIT4", key, nameText, quoted, true));
-        forms.push_back(exportOf(Version5, key, nameText, quoted, false));
-        forms.push_back(registrytext::utf16File(forms.back()));
+    const bool decoys = (form & 4) != 0;
+    // A text between quotes cannot hold a line end; hex(1) can.
+    if (form % 4 == 0 || value.find('\n') != std::string::npos)
+        return exportOf(Version5, key, nameText, hexList(registrytext::utf16le(withZero)), decoys);
+    const std::string quoted = registrytext::quoted(value);
+    switch (form % 4) {
+    case 1:
+        return exportOf("REGEDIT4", key, nameText, quoted, decoys);
+    case 2:
+        return exportOf(Version5, key, nameText, quoted, decoys);
+    default:
+        return registrytext::utf16File(exportOf(Version5, key, nameText, quoted, decoys));
     }
-    return forms;
 }
 
 void check(bool ok)
@@ -188,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
 {
     FuzzedDataProvider data(bytes, size);
     const auto stretch = data.ConsumeIntegral<std::uint8_t>();
+    const auto formChoice = data.ConsumeIntegral<std::uint8_t>();
     const std::string key = printable(data, true);
     const std::string name = printable(data, false);
     const std::string value = stretched(text(data), stretch);
@@ -195,17 +197,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     const std::string lookedUpName = otherCase(name);
 
     const std::string withZero = value + '\0';
-    const auto forms = exports(key, name, withZero);
-    for (const auto &form : forms) {
-        const auto values = platform::readExportedKey(form, lookedUpKey);
-        check(values.has_value());
-        const auto read = values->find(platform::lowerAscii(lookedUpName));
-        check(read != values->end() && read->second.type == platform::RegSz && read->second.data == withZero);
-    }
+    const std::string form = exportIn(formChoice, key, name, withZero);
+    const auto values = platform::readExportedKey(form, lookedUpKey);
+    check(values.has_value());
+    const auto read = values->find(platform::lowerAscii(lookedUpName));
+    check(read != values->end() && read->second.type == platform::RegSz && read->second.data == withZero);
 
     // Through the registry layer and GetKeyValue, whose rules do not depend
-    // on the form: the one with the keys around is enough.
-    auto registry = registrytext::storeOf(forms.size() > 1 ? forms[1] : forms[0]);
+    // on the form.
+    auto registry = registrytext::storeOf(form);
     std::string keyVal = "held before the call";
     const bool fits = value.size() + 1 <= 1024;
     check(keyvalue::GetKeyValue(registry, platform::HkeyLocalMachine, lookedUpKey, lookedUpName, keyVal) == fits);
