@@ -79,17 +79,6 @@ constexpr int Line1Left = 240, Line1Right = 5804, Line1Top = 2040; // grey, one 
 const QColor TitleColour(255, 255, 0);
 const QColor LineColour(128, 128, 128);
 
-// A window of its own, not a dialog: X11 makes a dialog without a parent
-// transient for the program's hidden leader window, and window managers then
-// hold it above the converter as the converter's dialog. On Windows its owner
-// is the hidden one taskbar_win32.cpp gives it either way, and only a dialog
-// goes without an icon in its title bar.
-#ifdef Q_OS_WIN
-constexpr Qt::WindowType WindowType = Qt::Dialog;
-#else
-constexpr Qt::WindowType WindowType = Qt::Window;
-#endif
-
 QPointer<Acercade> &theWindow()
 {
     static QPointer<Acercade> window;
@@ -167,7 +156,7 @@ Acercade *Acercade::current()
 }
 
 Acercade::Acercade(Services services)
-    : QDialog(nullptr, WindowType | FixedWindowFlags)
+    : QDialog(nullptr, platform::ownerlessWindowType() | FixedWindowFlags)
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("Acercade"));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <Qt>
+
 class QWidget;
 
 namespace platform {
@@ -9,5 +11,9 @@ namespace platform {
 // Asks the window system to show no taskbar button for a top-level window
 // that has no owner. Call before the window is first shown.
 void keepOffTaskbar(QWidget *window);
+
+// The window type for such a window: one that the window system treats as a
+// window of its own, yet draws without an icon in its title bar.
+Qt::WindowType ownerlessWindowType();
 
 } // namespace platform

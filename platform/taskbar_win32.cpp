@@ -20,4 +20,11 @@ void keepOffTaskbar(QWidget *window)
                       reinterpret_cast<LONG_PTR>(hiddenOwner));
 }
 
+// Only a dialog goes without an icon in its title bar; its owner is the
+// hidden one above either way.
+Qt::WindowType ownerlessWindowType()
+{
+    return Qt::Dialog;
+}
+
 } // namespace platform

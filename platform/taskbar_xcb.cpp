@@ -46,4 +46,13 @@ void keepOffTaskbar(QWidget *window)
     xcb_flush(connection);
 }
 
+// Not a dialog: X11 makes a dialog without a parent transient for the
+// program's hidden leader window, and window managers then hold it above the
+// converter as the converter's dialog. It sets no icon of its own, so its
+// title bar has none to show.
+Qt::WindowType ownerlessWindowType()
+{
+    return Qt::Window;
+}
+
 } // namespace platform
