@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -107,6 +106,16 @@ Calculadora::Calculadora(QWidget *parent)
     Display->setAccessibleName(QStringLiteral("Pantalla"));
     Display->setAccessibleDescription(QStringLiteral("El importe que se convierte"));
 
+    makeKeys();
+    connectKeys();
+    Display->setFocus();
+}
+
+// The keys from their table, and the tab order from their places in it (the
+// display comes first).
+void Calculadora::makeKeys()
+{
+    std::array<QWidget *, KeyCount + 1> inTabOrder{Display};
     for (const KeyPlace &k : KeyPlaces) {
         auto *button = new QPushButton(QString::fromUtf8(k.caption), this);
         button->setObjectName(QString::fromLatin1(k.name));
@@ -114,35 +123,27 @@ Calculadora::Calculadora(QWidget *parent)
         button->setAutoDefault(false);
         nameAfterCaption(button);
         m_keys[static_cast<std::size_t>(k.key)] = button;
+        inTabOrder[static_cast<std::size_t>(k.tab)] = button;
     }
+    for (std::size_t i = 1; i < inTabOrder.size(); ++i)
+        setTabOrder(inTabOrder[i - 1], inTabOrder[i]);
     for (const auto &[k, description] : KeyDescriptions)
         key(k)->setAccessibleDescription(QString::fromUtf8(description));
+}
 
-    std::array<const KeyPlace *, std::size(KeyPlaces)> byTab{};
-    std::transform(std::begin(KeyPlaces), std::end(KeyPlaces), byTab.begin(),
-                   [](const KeyPlace &k) { return &k; });
-    std::sort(byTab.begin(), byTab.end(), [](auto a, auto b) { return a->tab < b->tab; });
-    QWidget *previous = Display;
-    for (const KeyPlace *k : byTab) {
-        setTabOrder(previous, key(k->key));
-        previous = key(k->key);
-    }
-
+void Calculadora::connectKeys()
+{
     for (int digit = 0; digit <= 9; ++digit) {
         const QChar c(u'0' + digit);
-        connect(key(static_cast<Key>(digit)), &QPushButton::clicked, this,
-                [this, c] { appendToDisplay(c); });
+        connect(key(static_cast<Key>(digit)), &QPushButton::clicked, this, [this, c] { appendToDisplay(c); });
     }
     connect(key(Key::Punto), &QPushButton::clicked, this,
             [this] { appendToDisplay(QChar::fromLatin1(divisa::DecimalSeparator)); });
     connect(key(Key::Borrar), &QPushButton::clicked, this, &Calculadora::clearClicked);
-    connect(key(Key::Aeuros), &QPushButton::clicked, this,
-            [this] { convertClicked(divisa::Direction::ToEuros); });
+    connect(key(Key::Aeuros), &QPushButton::clicked, this, [this] { convertClicked(divisa::Direction::ToEuros); });
     connect(key(Key::Apesetas), &QPushButton::clicked, this,
             [this] { convertClicked(divisa::Direction::ToPesetas); });
     connect(key(Key::Acerca), &QPushButton::clicked, this, &Calculadora::acercaPressed);
-
-    Display->setFocus();
 }
 
 void Calculadora::setErrorReporter(ErrorReporter reporter)

@@ -51,6 +51,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void makeKeys();
+    void connectKeys();
     void limitDisplayLength();
     void editRefused();
     bool showInDisplay(const QString &text);
