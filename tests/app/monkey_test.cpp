@@ -26,6 +26,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -89,7 +90,11 @@ private slots:
     void randomEventsKeepTheDisplayAsPredicted();
 
 private:
+    using Pick = std::function<int(int n)>; // a random number from 0 to n - 1
     void step(std::mt19937_64 &random);
+    void pressKey(int event, const Pick &pick);
+    void editDisplay(int event, const Pick &pick);
+    void useWindows(int event, const Pick &pick);
     void check(int event, const char *what);
     QPushButton *key(const char *name) const
     {
@@ -174,7 +179,18 @@ void MonkeyTest::judgeConversion(bool toEuros, const QString &before)
 void MonkeyTest::step(std::mt19937_64 &random)
 {
     const auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
-    switch (pick(16)) {
+    const int event = pick(16);
+    if (event < 6)
+        pressKey(event, pick);
+    else if (event < 11)
+        editDisplay(event, pick);
+    else
+        useWindows(event, pick);
+}
+
+void MonkeyTest::pressKey(int event, const Pick &pick)
+{
+    switch (event) {
     case 0:
     case 1: {
         const int digit = pick(10);
@@ -194,9 +210,15 @@ void MonkeyTest::step(std::mt19937_64 &random)
     case 4:
         convert(true, "Aeuros");
         break;
-    case 5:
+    default:
         convert(false, "Apesetas");
         break;
+    }
+}
+
+void MonkeyTest::editDisplay(int event, const Pick &pick)
+{
+    switch (event) {
     case 6:
     case 7: {
         QString text;
@@ -221,21 +243,22 @@ void MonkeyTest::step(std::mt19937_64 &random)
         m_expected.display = text;
         break;
     }
-    case 10:
+    default:
         QTest::keyClick(m_display, Qt::Key_End);
         QTest::keyClick(m_display, Qt::Key_Backspace);
         m_expected.display.chop(m_expected.display.isEmpty() ? 0 : 1);
         break;
-    case 11:
+    }
+}
+
+void MonkeyTest::useWindows(int event, const Pick &pick)
+{
+    if (event == 11) {
         QTest::keyClick(m_display, pick(2) ? Qt::Key_Escape : Qt::Key_Return);
-        break;
-    case 12:
-    case 13:
+    } else if (event < 14) {
         QTest::mouseClick(key("Acerca"), Qt::LeftButton);
         m_expected.aboutOpen = true;
-        break;
-    case 14:
-    case 15:
+    } else {
         if (Acercade *about = Acercade::current()) {
             const int how = pick(3);
             if (how == 2)
@@ -244,7 +267,6 @@ void MonkeyTest::step(std::mt19937_64 &random)
                 QTest::keyClick(about, how ? Qt::Key_Escape : Qt::Key_Return);
         }
         m_expected.aboutOpen = false;
-        break;
     }
 }
 
