@@ -80,6 +80,19 @@ std::string commandLineOf(const std::filesystem::path &marker)
     return text;
 }
 
+// What the case puts where the registry will point.
+void place(Placed what, const std::filesystem::path &placed)
+{
+    if (what != Placed::Nothing)
+        std::filesystem::create_directories(placed.parent_path());
+    if (what == Placed::Folder)
+        std::filesystem::create_directory(placed);
+    if (what == Placed::Probe || what == Placed::HiddenProbe)
+        std::filesystem::copy_file(programFolder() / "sysinfo_probe.exe", placed);
+    if (what == Placed::HiddenProbe)
+        ASSERT_TRUE(SetFileAttributesA(placed.string().c_str(), FILE_ATTRIBUTE_HIDDEN));
+}
+
 class Win32LaunchTable : public testing::TestWithParam<Win32LaunchCase> {};
 
 TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
@@ -88,14 +101,7 @@ TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
     TempDir dir;
     const std::string folder = dir.path().string();
     const auto placed = dir.path() / c.placed;
-    if (c.what != Placed::Nothing)
-        std::filesystem::create_directories(placed.parent_path());
-    if (c.what == Placed::Folder)
-        std::filesystem::create_directory(placed);
-    if (c.what == Placed::Probe || c.what == Placed::HiddenProbe)
-        std::filesystem::copy_file(programFolder() / "sysinfo_probe.exe", placed);
-    if (c.what == Placed::HiddenProbe)
-        ASSERT_TRUE(SetFileAttributesA(placed.string().c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_NO_FATAL_FAILURE(place(c.what, placed));
     TestKey pathKey("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
     TestKey folderKey("SOFTWARE\\Microsoft\\Shared Tools Location");
     if (c.path)
