@@ -55,7 +55,7 @@ private:
 
     QLineEdit *Display = nullptr;
     std::array<QPushButton *, KeyCount> m_keys{};
-    QPixmap m_background; // decoded at the first paint, for that screen's density
+    QPixmap m_background; // chosen at the first paint, for that screen's density
     ErrorReporter m_reportError;
 
     double Cantidad = 0.0;
