@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "acercade.h"
 #include "calculadora.h"
+#include "classicfont.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -38,7 +39,6 @@ int main(int argc, char *argv[])
     // Only the application name: a display name would be appended to every
     // window title, and the titles must read exactly as designed.
     QApplication::setApplicationName(QStringLiteral("Divisalix"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_STRING));
     // Ties the windows to the desktop entry (and its icon) on Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.divisalix.Divisalix"));
 
@@ -49,6 +49,13 @@ int main(int argc, char *argv[])
     if (qtTexts.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+
+    // The program's own font is every text's default, as it was on the
+    // systems the windows were designed for (message boxes and menus in
+    // 8-point MS Sans Serif). Otherwise the display, whose text layout is
+    // made before it takes its window's font, would load the desktop's font
+    // as a second font file at start.
+    QApplication::setFont(classicWindowFont());
 
     Calculadora calculadora;
     QObject::connect(&calculadora, &Calculadora::acercaPressed, &calculadora,

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: MIT
 //
 // Measures how long programs take to put their first window on an X screen,
-// and how much memory they hold at that moment:
+// fully painted, and how much memory they hold then:
 //   startup_probe RUNS PROGRAM [OTHER...]
-// Each program is started RUNS times, alternating, and stopped once its window
-// is mapped. Prints the median time from start to map and the median resident
-// memory then, and the ratios of PROGRAM to each OTHER.
+// Each program is started RUNS times, alternating. A run records when the
+// program's window is mapped, and when the screen last changed before it fell
+// quiet for QuietTime (the X DAMAGE extension on the root window reports every
+// change): that is the moment the window is fully painted. The resident
+// memory is read once the screen is quiet, so whatever the program does right
+// after painting counts too. Prints the medians and the ratios of PROGRAM to
+// each OTHER.
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -21,7 +26,6 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -30,9 +34,22 @@ extern char **environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+// A window still being drawn changes the screen every few milliseconds; one
+// that has shown nothing new for this long is done.
+constexpr auto QuietTime = std::chrono::milliseconds(300);
+constexpr auto GiveUpTime = std::chrono::seconds(20);
+
+struct Screen {
+    xcb_connection_t *connection = nullptr;
+    xcb_atom_t pidAtom = XCB_ATOM_NONE;
+    std::uint8_t damageEvent = 0; // the DAMAGE extension's notify event code
+};
 
 struct Sample {
-    double milliseconds;
+    double mappedMs;
+    double paintedMs;
     double residentMiB;
 };
 
@@ -45,10 +62,11 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
     return atom;
 }
 
-std::optional<std::uint32_t> windowPid(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t pidAtom)
+std::optional<std::uint32_t> windowPid(const Screen &screen, xcb_window_t window)
 {
     auto *reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        screen.connection,
+        xcb_get_property(screen.connection, 0, window, screen.pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
     std::optional<std::uint32_t> pid;
     if (reply && xcb_get_property_value_length(reply) == 4)
         pid = *static_cast<std::uint32_t *>(xcb_get_property_value(reply));
@@ -67,7 +85,52 @@ double residentMiB(pid_t pid)
     return 0;
 }
 
-std::optional<Sample> measure(xcb_connection_t *connection, xcb_atom_t pidAtom, const char *program)
+// Maps and changes on the whole screen reach us as events; damage is asked
+// for as raw rectangles, one event per change, so none is merged away.
+std::optional<Screen> openScreen()
+{
+    Screen screen;
+    screen.connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(screen.connection))
+        return std::nullopt;
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(screen.connection, &xcb_damage_id);
+    if (!damage || !damage->present)
+        return std::nullopt;
+    std::free(xcb_damage_query_version_reply(
+        screen.connection, xcb_damage_query_version(screen.connection, 1, 1), nullptr));
+    screen.damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
+
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(screen.connection)).data->root;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(screen.connection, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_damage_create(screen.connection, xcb_generate_id(screen.connection), root,
+                      XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    xcb_flush(screen.connection);
+    screen.pidAtom = internAtom(screen.connection, "_NET_WM_PID");
+    return screen;
+}
+
+// Waits for the next event, at most until the given moment; null if none came.
+xcb_generic_event_t *nextEvent(const Screen &screen, Clock::time_point until)
+{
+    pollfd fd{xcb_get_file_descriptor(screen.connection), POLLIN, 0};
+    while (true) {
+        if (xcb_generic_event_t *event = xcb_poll_for_event(screen.connection))
+            return event;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0 || poll(&fd, 1, static_cast<int>(left)) <= 0)
+            return nullptr;
+    }
+}
+
+// Reads events until the screen has been quiet for QuietTime.
+void drain(const Screen &screen)
+{
+    while (xcb_generic_event_t *event = nextEvent(screen, Clock::now() + QuietTime))
+        std::free(event);
+}
+
+std::optional<Sample> measure(const Screen &screen, const char *program)
 {
     const auto start = Clock::now();
     char *const argv[] = {const_cast<char *>(program), nullptr};
@@ -75,36 +138,78 @@ std::optional<Sample> measure(xcb_connection_t *connection, xcb_atom_t pidAtom, 
     if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0)
         return std::nullopt;
 
-    std::optional<Sample> sample;
-    pollfd fd{xcb_get_file_descriptor(connection), POLLIN, 0};
-    while (!sample && Clock::now() - start < std::chrono::seconds(20)) {
-        xcb_generic_event_t *event = xcb_poll_for_event(connection);
+    std::optional<Clock::time_point> mapped;
+    Clock::time_point lastChange = start;
+    while (Clock::now() - start < GiveUpTime) {
+        const auto until = mapped ? lastChange + QuietTime : start + GiveUpTime;
+        xcb_generic_event_t *event = nextEvent(screen, until);
         if (!event) {
-            poll(&fd, 1, 50);
+            if (mapped)
+                break;
             continue;
         }
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+        const auto now = Clock::now();
+        const int type = event->response_type & 0x7f;
+        if (type == screen.damageEvent) {
+            lastChange = now;
+        } else if (type == XCB_MAP_NOTIFY && !mapped) {
             const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-            if (!map->override_redirect && windowPid(connection, map->window, pidAtom) == std::uint32_t(pid)) {
-                const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
-                sample = Sample{elapsed.count(), residentMiB(pid)};
-            }
+            if (!map->override_redirect && windowPid(screen, map->window) == std::uint32_t(pid))
+                mapped = lastChange = now;
         }
         std::free(event);
     }
+    std::optional<Sample> sample;
+    if (mapped)
+        sample = Sample{Milliseconds(*mapped - start).count(), Milliseconds(lastChange - start).count(),
+                        residentMiB(pid)};
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    while (xcb_generic_event_t *event = xcb_poll_for_event(connection))
-        std::free(event);
+    drain(screen); // the closed window's place is drawn again
     return sample;
 }
 
-double median(std::vector<double> values)
+double quantile(std::vector<double> values, double q)
 {
     std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double at = q * double(values.size() - 1);
+    const std::size_t below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (at - double(below)) * (values[above] - values[below]);
+}
+
+double median(const std::vector<double> &values)
+{
+    return quantile(values, 0.5);
+}
+
+const char *baseName(const char *path)
+{
+    const char *slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+struct Series {
+    std::vector<double> mapped, painted, resident;
+};
+
+void report(const std::vector<const char *> &programs, const std::vector<Series> &series)
+{
+    std::printf("%-34s %10s %10s %17s %10s\n", "program (medians)", "mapped ms", "painted ms",
+                "painted IQR ms", "RSS MiB");
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        const Series &s = series[p];
+        std::printf("%-34s %10.1f %10.1f %8.1f - %6.1f %10.1f\n", baseName(programs[p]), median(s.mapped),
+                    median(s.painted), quantile(s.painted, 0.25), quantile(s.painted, 0.75),
+                    median(s.resident));
+    }
+    for (std::size_t p = 1; p < programs.size(); ++p) {
+        const std::string label = std::string(baseName(programs[0])) + " / " + baseName(programs[p]);
+        std::printf("%-34s %10.2f %10.2f %17s %10.2f\n", label.c_str(),
+                    median(series[0].mapped) / median(series[p].mapped),
+                    median(series[0].painted) / median(series[p].painted), "",
+                    median(series[0].resident) / median(series[p].resident));
+    }
 }
 
 } // namespace
@@ -117,43 +222,27 @@ int main(int argc, char *argv[])
     }
     const int runs = std::atoi(argv[1]);
     const std::vector<const char *> programs(argv + 2, argv + argc);
-
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "startup_probe: cannot open the X display\n");
+    const std::optional<Screen> screen = openScreen();
+    if (!screen) {
+        std::fprintf(stderr, "startup_probe: cannot open the X display, or it has no DAMAGE extension\n");
         return 1;
     }
-    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
-    const xcb_atom_t pidAtom = internAtom(connection, "_NET_WM_PID");
+    drain(*screen);
 
-    std::vector<std::vector<double>> times(programs.size()), memory(programs.size());
+    std::vector<Series> series(programs.size());
     for (int run = 0; run < runs; ++run) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            const auto sample = measure(connection, pidAtom, programs[p]);
+            const auto sample = measure(*screen, programs[p]);
             if (!sample) {
                 std::fprintf(stderr, "startup_probe: %s showed no window\n", programs[p]);
                 return 1;
             }
-            times[p].push_back(sample->milliseconds);
-            memory[p].push_back(sample->residentMiB);
+            series[p].mapped.push_back(sample->mappedMs);
+            series[p].painted.push_back(sample->paintedMs);
+            series[p].resident.push_back(sample->residentMiB);
         }
     }
-
-    const auto name = [](const char *path) {
-        const char *slash = std::strrchr(path, '/');
-        return slash ? slash + 1 : path;
-    };
-    std::printf("%-32s %12s %14s\n", "program", "median ms", "median RSS MiB");
-    for (std::size_t p = 0; p < programs.size(); ++p)
-        std::printf("%-32s %12.1f %14.1f\n", name(programs[p]), median(times[p]), median(memory[p]));
-    for (std::size_t p = 1; p < programs.size(); ++p) {
-        const std::string label = std::string(name(programs[0])) + " / " + name(programs[p]);
-        std::printf("%-32s %12.2f %14.2f\n", label.c_str(), median(times[0]) / median(times[p]),
-                    median(memory[0]) / median(memory[p]));
-    }
-    xcb_disconnect(connection);
+    report(programs, series);
+    xcb_disconnect(screen->connection);
     return 0;
 }

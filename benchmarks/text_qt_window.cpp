@@ -1,16 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// The empty Qt window with one line of text: what showing any text adds to
-// start-up (font configuration and the font database), for comparison.
+// The empty Qt window with one line of text in the converter's font: what
+// showing any text adds to start-up (font configuration, the font database,
+// one font file), for comparison.
 #include <QApplication>
 #include <QLabel>
+
+#include "classicfont.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Divisalix"));
     window.setWindowTitle(QStringLiteral("Text"));
+    window.setFont(classicWindowFont());
     window.setFixedSize(331, 252);
     window.show();
     return QApplication::exec();

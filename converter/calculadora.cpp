@@ -153,9 +153,9 @@ void Calculadora::setErrorReporter(ErrorReporter reporter)
 
 void Calculadora::paintEvent(QPaintEvent *)
 {
-    // Decoding waits for the first paint, so that it is not in the way of the
-    // window coming up; it is done again only if the window moves to a screen
-    // of another density.
+    // The picture is chosen when the window is first painted, for that
+    // screen's density, and again only if the window moves to a screen of
+    // another density.
     const qreal ratio = devicePixelRatioF();
     if (m_background.isNull() || (m_background.devicePixelRatio() > 1.0) != (ratio > 1.0))
         m_background = backgroundPicture(ratio);

@@ -63,7 +63,7 @@ private:
 
     QLineEdit *Display = nullptr;
     std::array<QPushButton *, KeyCount> m_keys{};
-    QPixmap m_background; // decoded at the first paint, for that screen's density
+    QPixmap m_background; // chosen at the first paint, for that screen's density
     ErrorReporter m_reportError;
     bool m_refusalPending = false;
 

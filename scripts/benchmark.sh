@@ -4,10 +4,12 @@
 #
 # Measures Divisalix against its floors; nothing here passes or fails:
 #   benchmark.sh [RUNS]
-# - start-up: time from start to the window being mapped, and resident memory
-#   then, against an empty Qt 6 window built in the same tree (and the same
-#   window with one line of text), RUNS times each (default 15), alternating,
-#   on an X server of its own (Xvfb);
+# - start-up: time from start to the window being mapped, and to its being
+#   fully painted (the screen's last change before it falls quiet), and
+#   resident memory then, against an empty Qt 6 window built in the same tree
+#   and the same window with one line of text in the converter's font; RUNS
+#   times each (default 15), alternating, on an X server of its own (Xvfb) and
+#   under a D-Bus session bus, as in a desktop session;
 # - the conversion unit: a whole conversion against std::from_chars followed
 #   by std::to_chars on the same texts (Google Benchmark).
 set -euo pipefail
@@ -15,7 +17,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 runs=${1:-15}
 bench=$DIVISALIX_ROOT/build-bench
-install_missing "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb
+install_missing "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb libxcb-damage0-dev dbus-daemon
 cmake -S "$DIVISALIX_ROOT" -B "$bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DDIVISALIX_BENCHMARKS=ON >/dev/null
 cmake --build "$bench" --parallel "$(nproc)" >/dev/null
@@ -24,8 +26,12 @@ source "$DIVISALIX_ROOT/scripts/xserver.sh"
 start_xserver 1024x768
 
 echo "== Start-up: $runs runs each, $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
-"$bench/bin/startup_probe" "$runs" "$bench/bin/divisalix" \
-    "$bench/bin/empty_qt_window" "$bench/bin/text_qt_window" 2> >(grep -v XDG_RUNTIME_DIR >&2)
+echo "   load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+# Without a session bus Qt's D-Bus client would start a helper to look for
+# one, which no desktop session pays for.
+dbus-run-session -- "$bench/bin/startup_probe" "$runs" "$bench/bin/divisalix" \
+    "$bench/bin/text_qt_window" "$bench/bin/empty_qt_window" 2> >(grep -v 'XDG_RUNTIME_DIR\|fd limit' >&2)
+echo "   load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo
 echo "== Conversion unit (median of 10 repetitions, CPU time per conversion)"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 // "MS Sans Serif", the font the windows were laid out with, asked for by
 // name. Where it is not installed, a sans-serif of the same point size stands

@@ -50,8 +50,8 @@ void ScalingTest::backgroundIsDrawnSharp()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shot = window.grab().toImage();
-    const QImage picture(m_factor == 2 ? QStringLiteral(":/divisalix/background@2x.jpg")
-                                       : QStringLiteral(":/divisalix/background.jpg"));
+    const QImage picture(QStringLiteral(DIVISALIX_RESOURCES_DIR "/")
+                         + (m_factor == 2 ? QStringLiteral("background@2x.jpg") : QStringLiteral("background.jpg")));
     QCOMPARE(picture.size(), QSize(439, 304) * m_factor);
     // The right side of the window shows only the picture: pixel for pixel.
     int differing = 0;
