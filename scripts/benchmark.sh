@@ -10,8 +10,8 @@
 #   and the same window with one line of text in the converter's font; RUNS
 #   times each (default 15), alternating, on an X server of its own (Xvfb) and
 #   under a D-Bus session bus, as in a desktop session;
-# - the conversion unit: a whole conversion against std::from_chars followed
-#   by std::to_chars on the same texts (Google Benchmark).
+# - the conversion unit: a whole conversion, read, converted, rounded and
+#   written (Google Benchmark), which should stay well under a microsecond.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -37,5 +37,4 @@ echo
 echo "== Conversion unit (median of 10 repetitions, CPU time per conversion)"
 "$bench/bin/conversion_benchmark" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
     --benchmark_min_time=0.2 2>/dev/null | awk '
-    /_median/ { name = $1; sub(/_median/, "", name); t[name] = $4; printf "%-24s %8.1f ns\n", name, $4 }
-    END { if (t["FromCharsThenToChars"] > 0) printf "%-24s %8.2f\n", "ratio (whole / floor)", t["WholeConversion"] / t["FromCharsThenToChars"] }'
+    /_median/ { name = $1; sub(/_median/, "", name); printf "%-24s %8.1f ns\n", name, $4 }'
