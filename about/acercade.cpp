@@ -42,6 +42,7 @@ constexpr char HomePage[] = "https://divisalix.org";
 
 // The controls in the order they were laid out. Labels take no focus: their
 // tab positions only keep the others in order.
+// clang-format off
 constexpr ControlPlace ControlPlaces[] = {
     {Control::picIcon, "picIcon", Kind::Picture, "Icono de Divisalix", {240, 240, 540, 540}, 1},
     {Control::lblTitle, "lblTitle", Kind::Label, nullptr, {1080, 240, 3885, 480}, 4},
@@ -52,6 +53,7 @@ constexpr ControlPlace ControlPlaces[] = {
     {Control::cmdOK, "cmdOK", Kind::Button, "Aceptar", {840, 2160, 1500, 345}, 0},
     {Control::cmdSysInfo, "cmdSysInfo", Kind::Button, "&Info. del sistema...", {3720, 2160, 1485, 345}, 2},
 };
+// clang-format on
 static_assert(std::size(ControlPlaces) == Acercade::ControlCount);
 
 constexpr bool tabPositionsRunFromZero()
@@ -130,8 +132,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 Acercade::Services Acercade::systemServices()
 {
-    return {platform::systemRegistry, platform::fileName, platform::startProgram, ::showMessage,
-            platform::openAddress};
+    return {platform::systemRegistry, platform::fileName, platform::startProgram, ::showMessage, platform::openAddress};
 }
 
 void Acercade::open(const QWidget *beside, Services services)

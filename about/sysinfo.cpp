@@ -15,11 +15,11 @@ using keyvalue::GetKeyValue;
 std::string findProgram(const SysInfoServices &services)
 {
     std::string path;
-    if (GetKeyValue(services.registry, platform::HkeyLocalMachine,
-                    "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", path))
+    if (GetKeyValue(services.registry, platform::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+                    path))
         return platform::isFullPath(path) ? path : std::string{};
-    if (!GetKeyValue(services.registry, platform::HkeyLocalMachine,
-                     "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", path))
+    if (!GetKeyValue(services.registry, platform::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
+                     "MSINFO", path))
         return {};
     const std::string program = path + platform::pathSeparator() + "MSINFO32.EXE";
     if (!platform::isFullPath(program) || services.fileName(program).empty())

@@ -14,8 +14,7 @@
 
 namespace sysinfo {
 
-inline constexpr std::string_view UnavailableMessage =
-    "La información del sistema no está disponible en este momento";
+inline constexpr std::string_view UnavailableMessage = "La información del sistema no está disponible en este momento";
 
 struct SysInfoServices {
     platform::Registry &registry;

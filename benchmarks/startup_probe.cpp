@@ -65,8 +65,8 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 std::optional<std::uint32_t> windowPid(const Screen &screen, xcb_window_t window)
 {
     auto *reply = xcb_get_property_reply(
-        screen.connection,
-        xcb_get_property(screen.connection, 0, window, screen.pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        screen.connection, xcb_get_property(screen.connection, 0, window, screen.pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr);
     std::optional<std::uint32_t> pid;
     if (reply && xcb_get_property_value_length(reply) == 4)
         pid = *static_cast<std::uint32_t *>(xcb_get_property_value(reply));
@@ -96,8 +96,8 @@ std::optional<Screen> openScreen()
     const xcb_query_extension_reply_t *damage = xcb_get_extension_data(screen.connection, &xcb_damage_id);
     if (!damage || !damage->present)
         return std::nullopt;
-    std::free(xcb_damage_query_version_reply(
-        screen.connection, xcb_damage_query_version(screen.connection, 1, 1), nullptr));
+    std::free(
+        xcb_damage_query_version_reply(screen.connection, xcb_damage_query_version(screen.connection, 1, 1), nullptr));
     screen.damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
 
     xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(screen.connection)).data->root;
@@ -161,8 +161,8 @@ std::optional<Sample> measure(const Screen &screen, const char *program)
     }
     std::optional<Sample> sample;
     if (mapped)
-        sample = Sample{Milliseconds(*mapped - start).count(), Milliseconds(lastChange - start).count(),
-                        residentMiB(pid)};
+        sample =
+            Sample{Milliseconds(*mapped - start).count(), Milliseconds(lastChange - start).count(), residentMiB(pid)};
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     drain(screen); // the closed window's place is drawn again
@@ -195,13 +195,12 @@ struct Series {
 
 void report(const std::vector<const char *> &programs, const std::vector<Series> &series)
 {
-    std::printf("%-34s %10s %10s %17s %10s\n", "program (medians)", "mapped ms", "painted ms",
-                "painted IQR ms", "RSS MiB");
+    std::printf("%-34s %10s %10s %17s %10s\n", "program (medians)", "mapped ms", "painted ms", "painted IQR ms",
+                "RSS MiB");
     for (std::size_t p = 0; p < programs.size(); ++p) {
         const Series &s = series[p];
         std::printf("%-34s %10.1f %10.1f %8.1f - %6.1f %10.1f\n", baseName(programs[p]), median(s.mapped),
-                    median(s.painted), quantile(s.painted, 0.25), quantile(s.painted, 0.75),
-                    median(s.resident));
+                    median(s.painted), quantile(s.painted, 0.25), quantile(s.painted, 0.75), median(s.resident));
     }
     for (std::size_t p = 1; p < programs.size(); ++p) {
         const std::string label = std::string(baseName(programs[0])) + " / " + baseName(programs[p]);

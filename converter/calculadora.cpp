@@ -59,10 +59,8 @@ constexpr std::pair<Key, const char *> KeyDescriptions[] = {
 constexpr int ClientWidth = 4965;
 constexpr int ClientHeight = 3780;
 
-const QString UnreadableMessage =
-    QStringLiteral("El texto de la pantalla no es un número que se pueda convertir.");
-const QString TooLargeMessage =
-    QStringLiteral("El resultado es demasiado grande para mostrarlo.");
+const QString UnreadableMessage = QStringLiteral("El texto de la pantalla no es un número que se pueda convertir.");
+const QString TooLargeMessage = QStringLiteral("El resultado es demasiado grande para mostrarlo.");
 
 // The line edit lays its whole text out again at every repaint, the caret's
 // blink included: with a million characters pasted in, the idle program kept
@@ -72,8 +70,7 @@ const QString TooLargeMessage =
 // points takes 411).
 constexpr int MaxDisplayLength = 1000;
 const QString TooLongMessage =
-    QStringLiteral("El texto es demasiado largo: la pantalla admite %1 caracteres como máximo.")
-        .arg(MaxDisplayLength);
+    QStringLiteral("El texto es demasiado largo: la pantalla admite %1 caracteres como máximo.").arg(MaxDisplayLength);
 
 // An edit that would make the display longer than it may be is refused; the
 // line edit then undoes the whole edit, so a paste is never cut short.
@@ -141,8 +138,7 @@ void Calculadora::connectKeys()
             [this] { appendToDisplay(QChar::fromLatin1(divisa::DecimalSeparator)); });
     connect(key(Key::Borrar), &QPushButton::clicked, this, &Calculadora::clearClicked);
     connect(key(Key::Aeuros), &QPushButton::clicked, this, [this] { convertClicked(divisa::Direction::ToEuros); });
-    connect(key(Key::Apesetas), &QPushButton::clicked, this,
-            [this] { convertClicked(divisa::Direction::ToPesetas); });
+    connect(key(Key::Apesetas), &QPushButton::clicked, this, [this] { convertClicked(divisa::Direction::ToPesetas); });
     connect(key(Key::Acerca), &QPushButton::clicked, this, &Calculadora::acercaPressed);
 }
 
@@ -183,10 +179,13 @@ void Calculadora::editRefused()
     if (m_refusalPending)
         return;
     m_refusalPending = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_refusalPending = false;
-        m_reportError(this, TooLongMessage);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refusalPending = false;
+            m_reportError(this, TooLongMessage);
+        },
+        Qt::QueuedConnection);
 }
 
 bool Calculadora::showInDisplay(const QString &text)

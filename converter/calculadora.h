@@ -27,10 +27,12 @@ class Calculadora : public QWidget
     Q_OBJECT
 
 public:
+    // clang-format off
     enum class Key {
         Cero, Uno, Dos, Tres, Cuatro, Cinco, Seis, Siete, Ocho, Nueve,
         Punto, Borrar, Apesetas, Aeuros, Acerca,
     };
+    // clang-format on
     static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Acerca) + 1;
 
     // Tells the user why a conversion or an edit changed nothing. The default

@@ -21,8 +21,8 @@ Conversion convert(std::string_view display, Direction direction)
     case ReadError::TooLarge:
         return {ConversionError::TooLarge, {}, 0.0, 0.0};
     }
-    const double result = direction == Direction::ToEuros ? amount.value / PesetasPorEuro
-                                                          : amount.value * PesetasPorEuro;
+    const double result =
+        direction == Direction::ToEuros ? amount.value / PesetasPorEuro : amount.value * PesetasPorEuro;
     if (!std::isfinite(result))
         return {ConversionError::TooLarge, {}, 0.0, 0.0};
     return {ConversionError::None, writeNumber(roundToHundredths(result)), amount.value, result};

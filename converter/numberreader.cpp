@@ -14,7 +14,10 @@
 namespace divisa {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The pieces of a text that follows the grammar, still inside the text.
 struct Parsed {
@@ -142,8 +145,8 @@ NumberRead magnitudeOf(const Parsed &p)
 {
     const std::string plain = plainText(p);
     double magnitude = 0.0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude,
-                                           std::chars_format::general);
+    const auto [end, ec] =
+        std::from_chars(plain.data(), plain.data() + plain.size(), magnitude, std::chars_format::general);
     if (ec == std::errc::result_out_of_range)
         return outOfRange(p, plain);
     // The grammar lets through nothing from_chars cannot read to the end.

@@ -47,8 +47,7 @@ bool startProgram(const std::string &path)
     close(report[1]);
     bool started = false;
     if (child > 0) {
-        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
         int error = 0;
         ssize_t got;
         do {

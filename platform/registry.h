@@ -44,14 +44,13 @@ public:
     virtual ~Registry() = default;
 
     // RegOpenKeyExA: opens `name` under `root` with the rights in `access`.
-    virtual long openKey(RegistryHandle root, const std::string &name, std::uint32_t access,
-                         RegistryHandle &key) = 0;
+    virtual long openKey(RegistryHandle root, const std::string &name, std::uint32_t access, RegistryHandle &key) = 0;
 
     // RegQueryValueExA: `size` holds the buffer's capacity in bytes and comes
     // back as the value's size; a value larger than the buffer gives
     // ErrorMoreData. Texts come in the system's 8-bit code page.
-    virtual long queryValue(RegistryHandle key, const std::string &valueName, std::uint32_t &type,
-                            unsigned char *data, std::uint32_t &size) = 0;
+    virtual long queryValue(RegistryHandle key, const std::string &valueName, std::uint32_t &type, unsigned char *data,
+                            std::uint32_t &size) = 0;
 
     // RegCloseKey.
     virtual long closeKey(RegistryHandle key) = 0;

@@ -17,8 +17,7 @@ HKEY toHkey(RegistryHandle handle)
 class Win32Registry : public Registry
 {
 public:
-    long openKey(RegistryHandle root, const std::string &name, std::uint32_t access,
-                 RegistryHandle &key) override
+    long openKey(RegistryHandle root, const std::string &name, std::uint32_t access, RegistryHandle &key) override
     {
         HKEY opened = nullptr;
         const LSTATUS status = RegOpenKeyExA(toHkey(root), name.c_str(), 0, access, &opened);
@@ -26,22 +25,18 @@ public:
         return status;
     }
 
-    long queryValue(RegistryHandle key, const std::string &valueName, std::uint32_t &type,
-                    unsigned char *data, std::uint32_t &size) override
+    long queryValue(RegistryHandle key, const std::string &valueName, std::uint32_t &type, unsigned char *data,
+                    std::uint32_t &size) override
     {
         DWORD valueType = 0;
         DWORD valueSize = size;
-        const LSTATUS status = RegQueryValueExA(toHkey(key), valueName.c_str(), nullptr,
-                                                &valueType, data, &valueSize);
+        const LSTATUS status = RegQueryValueExA(toHkey(key), valueName.c_str(), nullptr, &valueType, data, &valueSize);
         type = valueType;
         size = valueSize;
         return status;
     }
 
-    long closeKey(RegistryHandle key) override
-    {
-        return RegCloseKey(toHkey(key));
-    }
+    long closeKey(RegistryHandle key) override { return RegCloseKey(toHkey(key)); }
 };
 
 } // namespace

@@ -61,8 +61,7 @@ class LogicalLines
 public:
     explicit LogicalLines(std::string_view contents)
         : m_physical(contents)
-    {
-    }
+    {}
 
     // With `needed` false, a continued line is passed over and comes back
     // empty: a long binary value of a key nobody asked for costs no memory.

@@ -52,7 +52,6 @@ std::optional<std::string> readRegistryFile(const std::filesystem::path &file)
 
 RegistryFile::RegistryFile(std::filesystem::path file)
     : RegistryStore([file = std::move(file)] { return readRegistryFile(file); })
-{
-}
+{}
 
 } // namespace platform

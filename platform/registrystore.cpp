@@ -8,11 +8,9 @@ namespace platform {
 
 RegistryStore::RegistryStore(Source source)
     : m_source(std::move(source))
-{
-}
+{}
 
-long RegistryStore::openKey(RegistryHandle root, const std::string &name, std::uint32_t access,
-                            RegistryHandle &key)
+long RegistryStore::openKey(RegistryHandle root, const std::string &name, std::uint32_t access, RegistryHandle &key)
 {
     key = 0;
     if (root != static_cast<RegistryHandle>(HkeyLocalMachine))

@@ -29,10 +29,9 @@ public:
 
     explicit RegistryStore(Source source);
 
-    long openKey(RegistryHandle root, const std::string &name, std::uint32_t access,
-                 RegistryHandle &key) override;
-    long queryValue(RegistryHandle key, const std::string &valueName, std::uint32_t &type,
-                    unsigned char *data, std::uint32_t &size) override;
+    long openKey(RegistryHandle root, const std::string &name, std::uint32_t access, RegistryHandle &key) override;
+    long queryValue(RegistryHandle key, const std::string &valueName, std::uint32_t &type, unsigned char *data,
+                    std::uint32_t &size) override;
     long closeKey(RegistryHandle key) override;
 
     // How many keys are open; zero between calls that close what they open.

@@ -116,8 +116,8 @@ std::optional<RegistryValue> parseHexData(std::string_view text, bool unicodeFil
     std::uint32_t type = RegBinary;
     if (text.starts_with("hex(")) {
         const auto close = text.find(')');
-        const auto number = close == std::string_view::npos ? std::nullopt
-                                                            : parseHexNumber(text.substr(4, close - 4), 1, 8);
+        const auto number =
+            close == std::string_view::npos ? std::nullopt : parseHexNumber(text.substr(4, close - 4), 1, 8);
         if (!number)
             return std::nullopt;
         type = *number;

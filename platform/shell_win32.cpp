@@ -12,8 +12,8 @@ namespace platform {
 std::intptr_t openAddress(QWidget *window, const QString &address)
 {
     const QByteArray file = address.toLocal8Bit();
-    const HINSTANCE result = ShellExecuteA(reinterpret_cast<HWND>(window->winId()), nullptr,
-                                           file.constData(), nullptr, "c:\\", SW_SHOWNORMAL);
+    const HINSTANCE result = ShellExecuteA(reinterpret_cast<HWND>(window->winId()), nullptr, file.constData(), nullptr,
+                                           "c:\\", SW_SHOWNORMAL);
     return reinterpret_cast<std::intptr_t>(result);
 }
 

@@ -14,8 +14,8 @@ namespace platform {
 
 void keepOffTaskbar(QWidget *window)
 {
-    static const HWND hiddenOwner = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr,
-                                                    nullptr, GetModuleHandleA(nullptr), nullptr);
+    static const HWND hiddenOwner =
+        CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowLongPtrA(reinterpret_cast<HWND>(window->winId()), GWLP_HWNDPARENT,
                       reinterpret_cast<LONG_PTR>(hiddenOwner));
 }

@@ -38,8 +38,8 @@ QIcon applicationIcon()
 QPixmap backgroundPicture(qreal devicePixelRatio)
 {
     const bool dense = devicePixelRatio > 1.0;
-    QPixmap picture = QPixmap::fromImage(storedPicture(dense ? QStringLiteral("background@2x")
-                                                             : QStringLiteral("background")));
+    QPixmap picture =
+        QPixmap::fromImage(storedPicture(dense ? QStringLiteral("background@2x") : QStringLiteral("background")));
     picture.setDevicePixelRatio(dense ? 2.0 : 1.0);
     return picture;
 }

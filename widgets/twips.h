@@ -11,7 +11,10 @@
 
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int twipsToPixels(int twips) { return twips / TwipsPerPixel; }
+constexpr int twipsToPixels(int twips)
+{
+    return twips / TwipsPerPixel;
+}
 
 // Left, top, width and height in twips, from the client area's top-left.
 struct TwipsRect {
@@ -19,8 +22,7 @@ struct TwipsRect {
 
     QRect toPixels() const
     {
-        return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                twipsToPixels(height)};
+        return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
     }
 };
 

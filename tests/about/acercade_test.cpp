@@ -49,8 +49,10 @@ private:
     Acercade *openWindow(Acercade::Services services);
     Acercade *openWindow() { return openWindow(services()); }
     void writeRegistry(const std::string &contents) { m_dir->write("hklm.reg", contents); }
-    template <typename T>
-    static T *child(const char *name) { return Acercade::current()->findChild<T *>(QString::fromLatin1(name)); }
+    template <typename T> static T *child(const char *name)
+    {
+        return Acercade::current()->findChild<T *>(QString::fromLatin1(name));
+    }
 
     std::optional<TempDir> m_dir;
     QStringList m_messages;
@@ -112,7 +114,11 @@ void AcercadeTest::showsItsTextsAndLayout()
     QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
     // Pixels at 96 DPI of the twips layout.
-    const struct { const char *name; QString text; QRect place; } controls[] = {
+    const struct {
+        const char *name;
+        QString text;
+        QRect place;
+    } controls[] = {
         {"lblTitle", QStringLiteral("Divisalia"), {72, 16, 259, 32}},
         {"lblVersion", QStringLiteral("Versión Beta"), {70, 52, 259, 23}},
         {"lblDescription", QStringLiteral("Hecho por el equipo de Divisalix"), {80, 75, 259, 22}},

@@ -21,7 +21,10 @@ struct KeyValueCase {
     std::string keyVal; // what KeyVal holds afterwards
 };
 
-void PrintTo(const KeyValueCase &c, std::ostream *os) { *os << '"' << c.rule << '"'; }
+void PrintTo(const KeyValueCase &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
 
 const std::string Header = "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n";
 const std::string Key = "SOFTWARE\\Test";
@@ -34,13 +37,13 @@ std::string quoted(std::size_t length)
 }
 
 const KeyValueCase KeyValues[] = {
-    {"REG_SZ C:\\Tools comes without its terminating zero", Header + "\"Path\"=\"C:\\\\Tools\"\n", Key, "Path",
-     true, "C:\\Tools"},
-    {"1024 bytes with the terminating zero are read", Header + "\"Long\"=" + quoted(1023) + "\n", Key, "Long",
-     true, std::string(1023, 'x')},
+    {"REG_SZ C:\\Tools comes without its terminating zero", Header + "\"Path\"=\"C:\\\\Tools\"\n", Key, "Path", true,
+     "C:\\Tools"},
+    {"1024 bytes with the terminating zero are read", Header + "\"Long\"=" + quoted(1023) + "\n", Key, "Long", true,
+     std::string(1023, 'x')},
     {"1025 bytes do not fit", Header + "\"Long\"=" + quoted(1024) + "\n", Key, "Long", false, ""},
-    {"a text stored without terminating zero stays whole", Header + "\"Raw\"=hex(1):43,00,3a,00\n", Key, "Raw",
-     true, "C:"},
+    {"a text stored without terminating zero stays whole", Header + "\"Raw\"=hex(1):43,00,3a,00\n", Key, "Raw", true,
+     "C:"},
     {"missing key", Header, "SOFTWARE\\Other", "Path", false, ""},
     {"missing value empties KeyVal", Header + "\"Path\"=\"x\"\n", Key, "Nothing", false, ""},
     {"REG_EXPAND_SZ is not read", Header + "\"Exp\"=hex(2):43,00,3a,00,00,00\n", Key, "Exp", false, ""},
@@ -48,31 +51,29 @@ const KeyValueCase KeyValues[] = {
     {"REG_DWORD reads as its decimal number", Header + "\"Num\"=dword:0000002a\n", Key, "Num", true, "42"},
     {"REG_DWORD with the high bit set", Header + "\"Num\"=dword:ffffffff\n", Key, "Num", true, "4294967295"},
     {"REG_DWORD of zero", Header + "\"Num\"=dword:00000000\n", Key, "Num", true, "0"},
-    {"a zero inside a text ends it", Header + "\"Path\"=\"/some/folder/probe" + std::string(1, '\0') + "junk\"\n",
-     Key, "Path", true, "/some/folder/probe"},
-    {"a zero inside a hex(1) text ends it", Header + "\"Path\"=hex(1):43,00,3a,00,00,00,44,00,00,00\n", Key,
-     "Path", true, "C:"},
-    {"a text that begins with a zero is empty", Header + "\"Path\"=hex(1):00,00,43,00,00,00\n", Key, "Path",
-     true, ""},
+    {"a zero inside a text ends it", Header + "\"Path\"=\"/some/folder/probe" + std::string(1, '\0') + "junk\"\n", Key,
+     "Path", true, "/some/folder/probe"},
+    {"a zero inside a hex(1) text ends it", Header + "\"Path\"=hex(1):43,00,3a,00,00,00,44,00,00,00\n", Key, "Path",
+     true, "C:"},
+    {"a text that begins with a zero is empty", Header + "\"Path\"=hex(1):00,00,43,00,00,00\n", Key, "Path", true, ""},
     {"zero bytes cannot be read", Header + "\"Empty\"=hex(1):\n", Key, "Empty", false, ""},
     {"key and value names match in any case", Header + "\"PATH\"=\"p\"\n", "software\\TEST", "path", true, "p"},
     {"the default value", Header + "@=\"d\"\n", Key, "", true, "d"},
     {"an empty text is read as empty", Header + "\"E\"=\"\"\n", Key, "E", true, ""},
     {"a key implied by a key below it opens, but holds no value", Header, "SOFTWARE", "Path", false, ""},
     {"a malformed file reads as absent", "this is not\n\x01\x02 a registry file\n", Key, "Path", false, ""},
-    {"REGEDIT4 files are read", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n\"P\"=\"q\"\n", Key, "P", true,
-     "q"},
+    {"REGEDIT4 files are read", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n\"P\"=\"q\"\n", Key, "P", true, "q"},
 };
 
-class KeyValueTable : public testing::TestWithParam<KeyValueCase> {};
+class KeyValueTable : public testing::TestWithParam<KeyValueCase>
+{};
 
 TEST_P(KeyValueTable, ReadsTheValueAsText)
 {
     const auto &c = GetParam();
     auto registry = registrytext::storeOf(c.file);
     std::string keyVal = "held before the call";
-    EXPECT_EQ(keyvalue::GetKeyValue(registry, HkeyLocalMachine, c.keyName, c.valueName, keyVal), c.expected)
-        << c.rule;
+    EXPECT_EQ(keyvalue::GetKeyValue(registry, HkeyLocalMachine, c.keyName, c.valueName, keyVal), c.expected) << c.rule;
     EXPECT_EQ(keyVal, c.keyVal) << c.rule;
     EXPECT_EQ(registry.openKeyCount(), 0u) << c.rule;
 }

@@ -78,10 +78,13 @@ TEST(StartSysInfo, StartsARealProgramFoundThroughTheFolderValue)
     const auto marker = dir.path() / "started";
     writeProgram(dir, "MSINFO32.EXE", marker);
     platform::RegistryFile registry(
-        dir.write("hklm.reg", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n" "\"MSINFO\"=\"" + dir.path().string() + "\"\n"));
+        dir.write("hklm.reg",
+                  "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n"
+                  "\"MSINFO\"=\""
+                      + dir.path().string() + "\"\n"));
     std::vector<std::string> messages;
-    sysinfo::StartSysInfo({registry, platform::fileName, platform::startProgram,
-                           [&](const std::string &m) { messages.push_back(m); }});
+    sysinfo::StartSysInfo(
+        {registry, platform::fileName, platform::startProgram, [&](const std::string &m) { messages.push_back(m); }});
     EXPECT_TRUE(appears(marker));
     EXPECT_TRUE(messages.empty());
 }
@@ -104,7 +107,8 @@ namespace {
 // Paths written to make a shell run something: each is only ever a file
 // name, none of which exists, so none starts and the canary command never
 // runs.
-class HostilePath : public testing::TestWithParam<const char *> {};
+class HostilePath : public testing::TestWithParam<const char *>
+{};
 
 TEST_P(HostilePath, IsOnlyEverAFileName)
 {
@@ -121,8 +125,7 @@ TEST_P(HostilePath, IsOnlyEverAFileName)
 
 INSTANTIATE_TEST_SUITE_P(ShellCharacters, HostilePath,
                          testing::Values("/nonexistent/tool; touch PWNED", "$(touch PWNED)", "`touch PWNED`",
-                                         "/bin/sh -c 'touch PWNED'", "\"/bin/sh\" -c \"touch PWNED\"",
-                                         "touch PWNED &", "/bin/true | touch PWNED", " /bin/true",
-                                         "/bin/true\ntouch PWNED"));
+                                         "/bin/sh -c 'touch PWNED'", "\"/bin/sh\" -c \"touch PWNED\"", "touch PWNED &",
+                                         "/bin/true | touch PWNED", " /bin/true", "/bin/true\ntouch PWNED"));
 
 } // namespace

@@ -25,19 +25,29 @@ const std::string Nul(1, '\0');
 // this system: a full path.
 struct LaunchCase {
     const char *rule;
-    std::string registry; // below the registry editor's header
-    std::vector<std::string> files; // made in the test's folder
-    bool startWorks;                // what starting a program reports
+    std::string registry;             // below the registry editor's header
+    std::vector<std::string> files;   // made in the test's folder
+    bool startWorks;                  // what starting a program reports
     std::vector<std::string> tested;  // the paths the file test was asked about
     std::vector<std::string> started; // the paths start was asked for
     bool message;
 };
 
-void PrintTo(const LaunchCase &c, std::ostream *os) { *os << '"' << c.rule << '"'; }
+void PrintTo(const LaunchCase &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
 
-std::string folderValue(const std::string &folder) { return FolderKey + "\"MSINFO\"=\"" + folder + "\"\n"; }
-std::string pathValue(const std::string &path) { return PathKey + "\"PATH\"=\"" + path + "\"\n"; }
+std::string folderValue(const std::string &folder)
+{
+    return FolderKey + "\"MSINFO\"=\"" + folder + "\"\n";
+}
+std::string pathValue(const std::string &path)
+{
+    return PathKey + "\"PATH\"=\"" + path + "\"\n";
+}
 
+// clang-format off
 const LaunchCase Launches[] = {
     {"PATH names the program: started as read, no file test", pathValue("@/tool"), {}, true, {}, {"@/tool"}, false},
     {"PATH names a program that cannot start: message, the folder not tried",
@@ -62,6 +72,7 @@ const LaunchCase Launches[] = {
     {"the folder ends at a zero inside it: MSINFO32.EXE is looked for in the folder read",
      folderValue("@/probe" + Nul), {"probe"}, true, {"@/probe/MSINFO32.EXE"}, {}, true},
 };
+// clang-format on
 
 // Puts the test's folder where "@" stands; "@/" and "/MSINFO32.EXE" take the
 // system's separator.
@@ -84,7 +95,8 @@ std::vector<std::string> inFolder(std::vector<std::string> texts, const std::str
     return texts;
 }
 
-class LaunchTable : public testing::TestWithParam<LaunchCase> {};
+class LaunchTable : public testing::TestWithParam<LaunchCase>
+{};
 
 TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
 {
@@ -96,14 +108,20 @@ TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
     // The export writes each backslash of a Windows folder twice.
     std::string escapedFolder = registrytext::quoted(folder);
     escapedFolder = escapedFolder.substr(1, escapedFolder.size() - 2);
-    auto registry = registrytext::storeOf("Windows Registry Editor Version 5.00\n\n"
-                                          + inFolder(c.registry, escapedFolder));
+    auto registry =
+        registrytext::storeOf("Windows Registry Editor Version 5.00\n\n" + inFolder(c.registry, escapedFolder));
 
     std::vector<std::string> tested, started, messages;
     sysinfo::StartSysInfo({
         registry,
-        [&](const std::string &path) { tested.push_back(path); return platform::fileName(path); },
-        [&](const std::string &path) { started.push_back(path); return c.startWorks; },
+        [&](const std::string &path) {
+            tested.push_back(path);
+            return platform::fileName(path);
+        },
+        [&](const std::string &path) {
+            started.push_back(path);
+            return c.startWorks;
+        },
         [&](const std::string &message) { messages.push_back(message); },
     });
 

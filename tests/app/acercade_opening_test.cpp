@@ -98,11 +98,12 @@ void AboutKeyTest::opensInsideTheScreenBesideAConverterAtItsEdge()
     QTRY_VERIFY(Acercade::current());
     QVERIFY(QTest::qWaitForWindowExposed(Acercade::current()));
     const QRect about = Acercade::current()->frameGeometry();
-    QVERIFY2(available.contains(about), qPrintable(QStringLiteral("the About window's frame at %1,%2 %3x%4")
-                                                       .arg(about.x())
-                                                       .arg(about.y())
-                                                       .arg(about.width())
-                                                       .arg(about.height())));
+    QVERIFY2(available.contains(about),
+             qPrintable(QStringLiteral("the About window's frame at %1,%2 %3x%4")
+                            .arg(about.x())
+                            .arg(about.y())
+                            .arg(about.width())
+                            .arg(about.height())));
     QVERIFY(!about.intersects(m_converter->frameGeometry()));
 }
 

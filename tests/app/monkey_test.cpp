@@ -293,8 +293,8 @@ void MonkeyTest::randomEventsKeepTheDisplayAsPredicted()
     const quint64 seed = qEnvironmentVariable("DIVISALIX_MONKEY_SEED").toULongLong(&given);
     const quint64 used = given ? seed : std::random_device{}();
     const int events = qEnvironmentVariableIntValue("DIVISALIX_MONKEY_EVENTS") > 0
-                           ? qEnvironmentVariableIntValue("DIVISALIX_MONKEY_EVENTS")
-                           : 3000;
+        ? qEnvironmentVariableIntValue("DIVISALIX_MONKEY_EVENTS")
+        : 3000;
     qInfo("monkey seed %llu, %d events (replay with DIVISALIX_MONKEY_SEED=%llu)", used, events, used);
     std::mt19937_64 random(used);
 

@@ -58,7 +58,8 @@ void ScalingTest::backgroundIsDrawnSharp()
     for (int y = 0; y < shot.height(); y += 3) {
         for (int x = int(200 * m_factor); x < shot.width(); x += 3) {
             const QColor a = shot.pixelColor(x, y), b = picture.pixelColor(x, y);
-            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6;
+            differing +=
+                std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6;
         }
     }
     QCOMPARE(differing, 0);

@@ -16,8 +16,7 @@
 
 namespace {
 
-const QString UnreadableMessage =
-    QStringLiteral("El texto de la pantalla no es un número que se pueda convertir.");
+const QString UnreadableMessage = QStringLiteral("El texto de la pantalla no es un número que se pueda convertir.");
 const QString TooLargeMessage = QStringLiteral("El resultado es demasiado grande para mostrarlo.");
 const QString TooLongMessage =
     QStringLiteral("El texto es demasiado largo: la pantalla admite 1000 caracteres como máximo.");
@@ -118,14 +117,25 @@ void CalculadoraTest::startsEmptyFocusedAndFixed()
 void CalculadoraTest::controlsSitAtTheirPlaces()
 {
     // Pixels at 96 DPI of the twips layout; a user clicks here.
-    const struct { const char *name; const char *caption; QRect place; } controls[] = {
-        {"Apesetas", "Pts", {16, 80, 49, 25}}, {"Aeuros", "Euro", {72, 80, 49, 25}},
-        {"Siete", "7", {16, 120, 25, 25}},     {"Ocho", "8", {56, 120, 25, 25}},
-        {"Nueve", "9", {96, 120, 25, 25}},     {"Borrar", "C", {128, 120, 33, 89}},
-        {"Cuatro", "4", {16, 152, 25, 25}},    {"Cinco", "5", {56, 152, 25, 25}},
-        {"Seis", "6", {96, 152, 25, 25}},      {"Uno", "1", {16, 184, 25, 25}},
-        {"Dos", "2", {56, 184, 25, 25}},       {"Tres", "3", {96, 184, 25, 25}},
-        {"Cero", "0", {16, 216, 25, 25}},      {"Punto", ".", {56, 216, 25, 25}},
+    const struct {
+        const char *name;
+        const char *caption;
+        QRect place;
+    } controls[] = {
+        {"Apesetas", "Pts", {16, 80, 49, 25}},
+        {"Aeuros", "Euro", {72, 80, 49, 25}},
+        {"Siete", "7", {16, 120, 25, 25}},
+        {"Ocho", "8", {56, 120, 25, 25}},
+        {"Nueve", "9", {96, 120, 25, 25}},
+        {"Borrar", "C", {128, 120, 33, 89}},
+        {"Cuatro", "4", {16, 152, 25, 25}},
+        {"Cinco", "5", {56, 152, 25, 25}},
+        {"Seis", "6", {96, 152, 25, 25}},
+        {"Uno", "1", {16, 184, 25, 25}},
+        {"Dos", "2", {56, 184, 25, 25}},
+        {"Tres", "3", {96, 184, 25, 25}},
+        {"Cero", "0", {16, 216, 25, 25}},
+        {"Punto", ".", {56, 216, 25, 25}},
         {"Acerca", "&Acerca de", {96, 216, 65, 25}},
     };
     QCOMPARE(display()->geometry(), QRect(16, 16, 137, 25));
@@ -143,8 +153,7 @@ void CalculadoraTest::keystrokes_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("0 0 -> 00") << QStringList{"Cero", "Cero"} << "00";
-    QTest::newRow("1 . 5 -> 1,5 (the point key writes a comma)")
-        << QStringList{"Uno", "Punto", "Cinco"} << "1,5";
+    QTest::newRow("1 . 5 -> 1,5 (the point key writes a comma)") << QStringList{"Uno", "Punto", "Cinco"} << "1,5";
     QTest::newRow(". on an empty display -> ,") << QStringList{"Punto"} << ",";
     QTest::newRow(". . -> ,, (no validation)") << QStringList{"Punto", "Punto"} << ",,";
     QTest::newRow("every digit key appends its digit")
@@ -169,9 +178,8 @@ void CalculadoraTest::keystrokes()
 
 void CalculadoraTest::tabFollowsTheKeypadOrder()
 {
-    const QStringList expected{"Cero", "Uno", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Nueve",
-                               "Ocho", "Siete", "Borrar", "Apesetas", "Aeuros", "Punto", "Acerca",
-                               "Display"};
+    const QStringList expected{"Cero", "Uno",   "Dos",    "Tres",     "Cuatro", "Cinco", "Seis",   "Nueve",
+                               "Ocho", "Siete", "Borrar", "Apesetas", "Aeuros", "Punto", "Acerca", "Display"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -224,8 +232,8 @@ void CalculadoraTest::conversionReachesDisplayAndFields_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<double>("cantidad");
     QTest::addColumn<double>("resultado");
-    QTest::newRow("1000 Euro -> 6,01") << QStringList{"Uno", "Cero", "Cero", "Cero", "Aeuros"} << "6,01"
-                                       << 1000.0 << 1000.0 / 166.386;
+    QTest::newRow("1000 Euro -> 6,01") << QStringList{"Uno", "Cero", "Cero", "Cero", "Aeuros"} << "6,01" << 1000.0
+                                       << 1000.0 / 166.386;
     QTest::newRow("1 Pts -> 166,39") << QStringList{"Uno", "Apesetas"} << "166,39" << 1.0 << 166.386;
 }
 
@@ -247,9 +255,12 @@ void CalculadoraTest::refusedConversionChangesNothing_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("convertKey");
     QTest::addColumn<QString>("message");
-    QTest::newRow(",, Euro: unreadable") << ",," << "Aeuros" << UnreadableMessage;
-    QTest::newRow("1E+307 Pts: product too large") << "1E+307" << "Apesetas" << TooLargeMessage;
-    QTest::newRow("1,8E+308 Euro: amount too large") << "1,8E+308" << "Aeuros" << TooLargeMessage;
+    QTest::newRow(",, Euro: unreadable") << ",,"
+                                         << "Aeuros" << UnreadableMessage;
+    QTest::newRow("1E+307 Pts: product too large") << "1E+307"
+                                                   << "Apesetas" << TooLargeMessage;
+    QTest::newRow("1,8E+308 Euro: amount too large") << "1,8E+308"
+                                                     << "Aeuros" << TooLargeMessage;
 }
 
 void CalculadoraTest::refusedConversionChangesNothing()
@@ -328,8 +339,8 @@ void CalculadoraTest::displayTakesUpToItsLimit_data()
         << full << pasted << QStringList{"[Ctrl+A]", "[Ctrl+V]"} << pasted;
     QTest::newRow("typing up to the limit is taken") << allButOne << "" << QStringList{">2"} << allButOne + u'2';
     QTest::newRow("a typed character beyond is refused") << full << "" << QStringList{">2"} << "";
-    QTest::newRow("a digit key up to the limit is taken") << allButOne << "" << QStringList{"Cinco"}
-                                                         << allButOne + u'5';
+    QTest::newRow("a digit key up to the limit is taken")
+        << allButOne << "" << QStringList{"Cinco"} << allButOne + u'5';
     QTest::newRow("a digit key beyond is refused") << full << "" << QStringList{"Cinco"} << "";
     QTest::newRow("the decimal key beyond is refused") << full << "" << QStringList{"Punto"} << "";
 }

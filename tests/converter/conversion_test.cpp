@@ -27,8 +27,7 @@ struct ConversionCase {
 };
 
 // Test names from the rule texts, so that a failure says which rule broke.
-template <typename Case>
-std::string ruleName(const testing::TestParamInfo<Case> &info)
+template <typename Case> std::string ruleName(const testing::TestParamInfo<Case> &info)
 {
     std::string name;
     for (const char *c = info.param.rule; *c; ++c)
@@ -36,8 +35,7 @@ std::string ruleName(const testing::TestParamInfo<Case> &info)
     return name + "_" + std::to_string(info.index);
 }
 
-template <typename Case>
-void printRule(const Case &c, std::ostream *os)
+template <typename Case> void printRule(const Case &c, std::ostream *os)
 {
     *os << '"' << c.rule << '"';
 }
@@ -106,9 +104,13 @@ const ConversionCase Conversions[] = {
     {"1E+308 EUR gives a product too large", "1E+308", P, "", TooLarge},
 };
 
-void PrintTo(const ConversionCase &c, std::ostream *os) { printRule(c, os); }
+void PrintTo(const ConversionCase &c, std::ostream *os)
+{
+    printRule(c, os);
+}
 
-class ConversionTable : public testing::TestWithParam<ConversionCase> {};
+class ConversionTable : public testing::TestWithParam<ConversionCase>
+{};
 
 TEST_P(ConversionTable, WritesTheRoundedResult)
 {
@@ -120,8 +122,7 @@ TEST_P(ConversionTable, WritesTheRoundedResult)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ConversionTable, testing::ValuesIn(Conversions),
-                         ruleName<ConversionCase>);
+INSTANTIATE_TEST_SUITE_P(Rules, ConversionTable, testing::ValuesIn(Conversions), ruleName<ConversionCase>);
 
 TEST(Conversion, KeepsTheAmountReadAndTheUnroundedResult)
 {
@@ -165,17 +166,20 @@ const WriteCase Writes[] = {
     {"smallest denormal", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
 };
 
-void PrintTo(const WriteCase &c, std::ostream *os) { printRule(c, os); }
+void PrintTo(const WriteCase &c, std::ostream *os)
+{
+    printRule(c, os);
+}
 
-class WriteTable : public testing::TestWithParam<WriteCase> {};
+class WriteTable : public testing::TestWithParam<WriteCase>
+{};
 
 TEST_P(WriteTable, FifteenDigitsGeneralFormat)
 {
     EXPECT_EQ(divisa::writeNumber(GetParam().value), GetParam().expected) << GetParam().rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, WriteTable, testing::ValuesIn(Writes),
-                         ruleName<WriteCase>);
+INSTANTIATE_TEST_SUITE_P(Rules, WriteTable, testing::ValuesIn(Writes), ruleName<WriteCase>);
 
 struct RoundCase {
     const char *rule;
@@ -194,17 +198,20 @@ const RoundCase Roundings[] = {
     {"too large to scale is kept", 1.66386e308, 1.66386e308},
 };
 
-void PrintTo(const RoundCase &c, std::ostream *os) { printRule(c, os); }
+void PrintTo(const RoundCase &c, std::ostream *os)
+{
+    printRule(c, os);
+}
 
-class RoundTable : public testing::TestWithParam<RoundCase> {};
+class RoundTable : public testing::TestWithParam<RoundCase>
+{};
 
 TEST_P(RoundTable, HalfToEvenOnTheScaledValue)
 {
     EXPECT_EQ(divisa::roundToHundredths(GetParam().value), GetParam().expected) << GetParam().rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, RoundTable, testing::ValuesIn(Roundings),
-                         ruleName<RoundCase>);
+INSTANTIATE_TEST_SUITE_P(Rules, RoundTable, testing::ValuesIn(Roundings), ruleName<RoundCase>);
 
 // Euro amounts whose peseta value is exactly halfway between two hundredths
 // in decimals. The euro regulation rounds such a value up; the program rounds
@@ -223,15 +230,17 @@ const TieCase Ties[] = {
     {"62,5 EUR -> 10399,12 (tie goes to even; regulation 10399,13)", "62,5", "10399,12"},
     {"24352,5 EUR -> 4051915,06 (tie goes to even; regulation 4051915,07)", "24352,5", "4051915,06"},
     {"7,5 EUR -> 1247,9 (tie goes to even, up as the regulation)", "7,5", "1247,9"},
-    {"237,5 EUR -> 39516,67 (product lands below the tie; regulation and even 39516,68)", "237,5",
-     "39516,67"},
-    {"232,5 EUR -> 38684,75 (product lands above the tie, up as the regulation; even 38684,74)", "232,5",
-     "38684,75"},
+    {"237,5 EUR -> 39516,67 (product lands below the tie; regulation and even 39516,68)", "237,5", "39516,67"},
+    {"232,5 EUR -> 38684,75 (product lands above the tie, up as the regulation; even 38684,74)", "232,5", "38684,75"},
 };
 
-void PrintTo(const TieCase &c, std::ostream *os) { printRule(c, os); }
+void PrintTo(const TieCase &c, std::ostream *os)
+{
+    printRule(c, os);
+}
 
-class TieTable : public testing::TestWithParam<TieCase> {};
+class TieTable : public testing::TestWithParam<TieCase>
+{};
 
 TEST_P(TieTable, BinaryProductNotTheRegulationsHalfUp)
 {

@@ -30,6 +30,7 @@ void check(bool condition)
 // this regular expression (d a digit):
 //   ^ *[+-]?(d{1,3}(\.ddd)+|d*)(,d*)?([Ee][+-]?d+)? *$   with a digit before the E
 enum Class { Space, Sign, Digit, Point, Comma, Exp, Other, Classes };
+// clang-format off
 enum State {
     Lead, Signed, Int1, Int2, Int3, IntLong, Group0, Group1, Group2, Group3,
     CommaFirst, Fraction, ExpMark, ExpSigned, ExpDigits, Trail, Reject, States
@@ -55,16 +56,25 @@ constexpr State Next[States][Classes] = {
     /* Trail      */ {Trail,      Reject,     Reject,     Reject,     Reject,     Reject,     Reject},
     /* Reject     */ {Reject,     Reject,     Reject,     Reject,     Reject,     Reject,     Reject},
 };
+// clang-format on
 
 Class classOf(char c)
 {
     switch (c) {
-    case ' ': return Space;
-    case '+': case '-': return Sign;
-    case '.': return Point;
-    case ',': return Comma;
-    case 'E': case 'e': return Exp;
-    default: return c >= '0' && c <= '9' ? Digit : Other;
+    case ' ':
+        return Space;
+    case '+':
+    case '-':
+        return Sign;
+    case '.':
+        return Point;
+    case ',':
+        return Comma;
+    case 'E':
+    case 'e':
+        return Exp;
+    default:
+        return c >= '0' && c <= '9' ? Digit : Other;
     }
 }
 
@@ -74,7 +84,14 @@ bool followsGrammar(std::string_view text)
     for (const char c : text)
         state = Next[state][classOf(c)];
     switch (state) {
-    case Int1: case Int2: case Int3: case IntLong: case Group3: case Fraction: case ExpDigits: case Trail:
+    case Int1:
+    case Int2:
+    case Int3:
+    case IntLong:
+    case Group3:
+    case Fraction:
+    case ExpDigits:
+    case Trail:
         return true;
     default:
         return false;

@@ -131,8 +131,8 @@ std::string hexList(const std::string &bytes)
 // keys that must not be mistaken for it: one below it, the same under
 // another root, and one whose name begins with its own, each holding a value
 // of the same name.
-std::string exportOf(std::string_view first, const std::string &key, const std::string &nameText,
-                     std::string_view line, bool decoys)
+std::string exportOf(std::string_view first, const std::string &key, const std::string &nameText, std::string_view line,
+                     bool decoys)
 {
     std::string out;
     out.reserve(160 + 4 * key.size() + 4 * nameText.size() + line.size());
@@ -156,8 +156,7 @@ std::string exportOf(std::string_view first, const std::string &key, const std::
 // The value in one of the forms the reader takes, as the fuzzer chooses:
 // each input costs one parse, and a run covers every form, with and without
 // keys around the value.
-std::string exportIn(std::uint8_t form, const std::string &key, const std::string &name,
-                     const std::string &withZero)
+std::string exportIn(std::uint8_t form, const std::string &key, const std::string &name, const std::string &withZero)
 {
     constexpr std::string_view Version5 = "Windows Registry Editor Version 5.00";
     const std::string nameText = name.empty() ? "@" : registrytext::quoted(name);

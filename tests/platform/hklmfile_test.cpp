@@ -12,20 +12,20 @@ struct Place {
     const char *registryFile;
 };
 
-class RegistryFilePlace : public testing::TestWithParam<Place> {};
+class RegistryFilePlace : public testing::TestWithParam<Place>
+{};
 
 TEST_P(RegistryFilePlace, IsTheConfigurationFolderOfThePrefix)
 {
     EXPECT_EQ(platform::registryFileFor(GetParam().program), GetParam().registryFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Prefixes, RegistryFilePlace,
-    testing::Values(Place{"/usr/bin/divisalix", "/etc/divisalix/hklm.reg"},
-                    Place{"/usr/local/bin/divisalix", "/usr/local/etc/divisalix/hklm.reg"},
-                    Place{"/opt/divisalix/bin/divisalix", "/opt/divisalix/etc/divisalix/hklm.reg"},
-                    Place{"/home/ana/divisalix/build/bin/divisalix",
-                          "/home/ana/divisalix/build/etc/divisalix/hklm.reg"}));
+INSTANTIATE_TEST_SUITE_P(Prefixes, RegistryFilePlace,
+                         testing::Values(Place{"/usr/bin/divisalix", "/etc/divisalix/hklm.reg"},
+                                         Place{"/usr/local/bin/divisalix", "/usr/local/etc/divisalix/hklm.reg"},
+                                         Place{"/opt/divisalix/bin/divisalix", "/opt/divisalix/etc/divisalix/hklm.reg"},
+                                         Place{"/home/ana/divisalix/build/bin/divisalix",
+                                               "/home/ana/divisalix/build/etc/divisalix/hklm.reg"}));
 
 // The file every installation gets names Debian's system-information
 // program, whatever the machine that built the package had.

@@ -22,39 +22,42 @@ struct ParseCase {
     std::string data = {};
 };
 
-void PrintTo(const ParseCase &c, std::ostream *os) { *os << '"' << c.rule << '"'; }
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
 
 const std::string V5 = "Windows Registry Editor Version 5.00\r\n\r\n";
 
 const ParseCase Parses[] = {
-    {"quoted text with escapes", V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"a\\\"b\"=\"C:\\\\x \\\"q\\\"\"\r\n",
-     "K", "a\"b", true, RegSz, std::string("C:\\x \"q\"\0", 9)},
-    {"default value written @", V5 + "[HKEY_LOCAL_MACHINE\\K]\n@=\"d\"\n", "K", "", true, RegSz,
-     std::string("d\0", 2)},
-    {"dword is four bytes, least significant first", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"n\"=dword:0000012a\n",
-     "K", "n", true, RegDword, std::string("\x2a\x01\0\0", 4)},
+    {"quoted text with escapes", V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"a\\\"b\"=\"C:\\\\x \\\"q\\\"\"\r\n", "K", "a\"b",
+     true, RegSz, std::string("C:\\x \"q\"\0", 9)},
+    {"default value written @", V5 + "[HKEY_LOCAL_MACHINE\\K]\n@=\"d\"\n", "K", "", true, RegSz, std::string("d\0", 2)},
+    {"dword is four bytes, least significant first", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"n\"=dword:0000012a\n", "K", "n",
+     true, RegDword, std::string("\x2a\x01\0\0", 4)},
     {"hex(2) of a version 5 file is UTF-16LE text",
      V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"e\"=hex(2):25,00,41,00,25,00,00,00\n", "K", "e", true, RegExpandSz,
      std::string("%A%\0", 4)},
-    {"hex(2) of a REGEDIT4 file is 8-bit text", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"e\"=hex(2):25,41,25,00\n",
-     "K", "e", true, RegExpandSz, std::string("%A%\0", 4)},
-    {"continuation lines join", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"b\"=hex:01,02,\\\n  03,\\\n  04\n", "K", "b",
-     true, RegBinary, "\x01\x02\x03\x04"},
+    {"hex(2) of a REGEDIT4 file is 8-bit text", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"e\"=hex(2):25,41,25,00\n", "K",
+     "e", true, RegExpandSz, std::string("%A%\0", 4)},
+    {"continuation lines join", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"b\"=hex:01,02,\\\n  03,\\\n  04\n", "K", "b", true,
+     RegBinary, "\x01\x02\x03\x04"},
     {"a key or comment ending in \\ is not continued",
-     V5 + "; note \\\n[HKEY_LOCAL_MACHINE\\K]\\\n\"a\"=\"1\"\n[HKEY_LOCAL_MACHINE\\K]\n\"b\"=\"2\"\n", "K", "b",
-     true, RegSz, std::string("2\0", 2)},
+     V5 + "; note \\\n[HKEY_LOCAL_MACHINE\\K]\\\n\"a\"=\"1\"\n[HKEY_LOCAL_MACHINE\\K]\n\"b\"=\"2\"\n", "K", "b", true,
+     RegSz, std::string("2\0", 2)},
     {"empty hex list is zero bytes", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"z\"=hex:\n", "K", "z", true, RegBinary, ""},
-    {"comments are skipped", V5 + "; note\n[HKEY_LOCAL_MACHINE\\K]\n; \"a\"=\"no\"\n\"b\"=\"yes\"\n", "K", "a",
-     false},
+    {"comments are skipped", V5 + "; note\n[HKEY_LOCAL_MACHINE\\K]\n; \"a\"=\"no\"\n\"b\"=\"yes\"\n", "K", "a", false},
     {"key and value names match in any case", V5 + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Mixed]\n\"PATH\"=\"x\"\n",
      "software\\MIXED", "path", true, RegSz, std::string("x\0", 2)},
     {"the root key's own values", V5 + "[hkey_local_machine]\n\"r\"=\"x\"\n", "", "r", true, RegSz,
      std::string("x\0", 2)},
-    {"a later line replaces an earlier one", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"1\"\n\"a\"=\"2\"\n", "K", "a",
-     true, RegSz, std::string("2\0", 2)},
+    {"a later line replaces an earlier one", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"1\"\n\"a\"=\"2\"\n", "K", "a", true,
+     RegSz, std::string("2\0", 2)},
     {"a key named twice keeps the values of both",
-     V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"1\"\n[HKEY_LOCAL_MACHINE\\L]\n\"a\"=\"3\"\n[HKEY_LOCAL_MACHINE\\K]\n"
-          "\"b\"=\"2\"\n", "K", "a", true, RegSz, std::string("1\0", 2)},
+     V5
+         + "[HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"1\"\n[HKEY_LOCAL_MACHINE\\L]\n\"a\"=\"3\"\n[HKEY_LOCAL_MACHINE\\K]\n"
+           "\"b\"=\"2\"\n",
+     "K", "a", true, RegSz, std::string("1\0", 2)},
     {"values of a key below are not the key's", V5 + "[HKEY_LOCAL_MACHINE\\K\\Sub]\n\"a\"=\"1\"\n", "K", "a", false},
     {"other roots hold nothing", V5 + "[HKEY_CURRENT_USER\\K]\n\"a\"=\"1\"\n", "K", "a", false},
     {"a key to delete is not a key", V5 + "[-HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"1\"\n", "K", "a", false},
@@ -67,8 +70,8 @@ const ParseCase Parses[] = {
     {"UTF-8 byte-order mark", "\xEF\xBB\xBFREGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"\xC3\xB1\"\n", "K", "a", true,
      RegSz, std::string("\xC3\xB1\0", 3)},
     {"UTF-16LE with its byte-order mark",
-     registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"a\"=\"Informaci\xC3\xB3n \xF0\x9F\x92\xB6\"\r\n"),
-     "K", "a", true, RegSz, std::string("Informaci\xC3\xB3n \xF0\x9F\x92\xB6\0", 18)},
+     registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"a\"=\"Informaci\xC3\xB3n \xF0\x9F\x92\xB6\"\r\n"), "K",
+     "a", true, RegSz, std::string("Informaci\xC3\xB3n \xF0\x9F\x92\xB6\0", 18)},
     {"UTF-16LE: a lone surrogate reads as U+FFFD",
      registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"a\"=\"") + std::string("\x00\xD8", 2)
          + registrytext::utf16le("\"\r\n"),
@@ -77,7 +80,8 @@ const ParseCase Parses[] = {
      registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"a\"=\"1\"\r\n\"b\"=\"2\"") + "\x01", "K", "b", false},
 };
 
-class ParseTable : public testing::TestWithParam<ParseCase> {};
+class ParseTable : public testing::TestWithParam<ParseCase>
+{};
 
 TEST_P(ParseTable, ReadsWhatTheRegistryEditorWrites)
 {
@@ -119,9 +123,8 @@ TEST(ReadExportedKey, AKeyExistsWhenItOrAKeyBelowItIsNamed)
 TEST(ReadExportedKey, TruncatedValuesReadAsAbsentAndWhatCameBeforeStays)
 {
     const std::string before = V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"kept\"\n";
-    for (const char *cut : {"\"v\"=\"some tex", "\"v\"=", "\"v\"=dword:0000002", "\"v\"=dword:",
-                            "\"v\"=hex:01,02,\\\n", "\"v\"=hex:01,02,\\\n  03,0", "\"v\"=hex:01,02,", "\"v\"=hex(2",
-                            "\"v"}) {
+    for (const char *cut : {"\"v\"=\"some tex", "\"v\"=", "\"v\"=dword:0000002", "\"v\"=dword:", "\"v\"=hex:01,02,\\\n",
+                            "\"v\"=hex:01,02,\\\n  03,0", "\"v\"=hex:01,02,", "\"v\"=hex(2", "\"v"}) {
         const auto values = readExportedKey(before + cut, "K");
         ASSERT_TRUE(values) << cut;
         EXPECT_FALSE(values->count("v")) << cut;

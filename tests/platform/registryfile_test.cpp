@@ -46,7 +46,10 @@ struct PathCase {
     const char *value;
 };
 
-void PrintTo(const PathCase &c, std::ostream *os) { *os << '"' << c.rule << '"'; }
+void PrintTo(const PathCase &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
 
 const PathCase Paths[] = {
     {"an ordinary file is read", [](const TempDir &dir) { return dir.write("hklm.reg", Export); }, "x"},
@@ -86,7 +89,8 @@ const PathCase Paths[] = {
      "x"},
 };
 
-class PathTable : public testing::TestWithParam<PathCase> {};
+class PathTable : public testing::TestWithParam<PathCase>
+{};
 
 TEST_P(PathTable, ReadsOnlyAnOrdinaryFileOfBoundedSize)
 {
@@ -184,8 +188,9 @@ TEST(RegistryFile, AFileAtTheSizeLimitCostsAboutItsSizeInMemory)
         {"blank lines", fill("REGEDIT4\r\n", "\r\n", key)},
         {"blank lines in UTF-16",
          fill(registrytext::utf16File("REGEDIT4\r\n"), registrytext::utf16le("\r\n"), registrytext::utf16le(key))},
-        {"a long value of another key", fill("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Other]\r\n\"b\"=hex:00,\\\r\n",
-                                             "  01,02,03,04,05,06,07,\\\r\n", "  08\r\n" + key)},
+        {"a long value of another key",
+         fill("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Other]\r\n\"b\"=hex:00,\\\r\n", "  01,02,03,04,05,06,07,\\\r\n",
+              "  08\r\n" + key)},
     };
     for (const auto &[rule, contents] : files) {
         TempDir dir;

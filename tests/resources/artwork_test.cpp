@@ -40,8 +40,8 @@ void ArtworkTest::picturesAreTheCommittedOnes_data()
 
     const QIcon icon = applicationIcon();
     for (const int size : {16, 32, 64}) {
-        QTest::addRow("%d pixel icon", size) << icon.pixmap(size).toImage()
-                                             << QStringLiteral("divisalix-%1.png").arg(size) << QSize(size, size);
+        QTest::addRow("%d pixel icon", size)
+            << icon.pixmap(size).toImage() << QStringLiteral("divisalix-%1.png").arg(size) << QSize(size, size);
     }
     QTest::newRow("background, as far as the window shows it")
         << backgroundPicture(1.0).toImage() << QStringLiteral("background.jpg") << QSize(331, 252);

@@ -23,22 +23,27 @@ struct Win32Case {
     std::string keyVal;
 };
 
-void PrintTo(const Win32Case &c, std::ostream *os) { *os << '"' << c.rule << '"'; }
+void PrintTo(const Win32Case &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
 
-std::string withZero(const std::string &text) { return std::string(text.c_str(), text.size() + 1); }
+std::string withZero(const std::string &text)
+{
+    return std::string(text.c_str(), text.size() + 1);
+}
 
 const Win32Case Cases[] = {
     {"REG_SZ C:\\Tools (9 bytes) comes without its zero", REG_SZ, withZero("C:\\Tools"), KeyName, "Value", true,
      "C:\\Tools"},
-    {"REG_SZ of 1024 bytes with its zero is read", REG_SZ, withZero(std::string(1023, 'x')), KeyName, "Value",
-     true, std::string(1023, 'x')},
+    {"REG_SZ of 1024 bytes with its zero is read", REG_SZ, withZero(std::string(1023, 'x')), KeyName, "Value", true,
+     std::string(1023, 'x')},
     {"REG_SZ of 1025 bytes does not fit", REG_SZ, withZero(std::string(1024, 'x')), KeyName, "Value", false, ""},
     {"REG_SZ stored without its zero stays whole", REG_SZ, "C:\\T", KeyName, "Value", true, "C:\\T"},
-    {"REG_SZ ends at a zero inside it", REG_SZ, withZero(std::string("C:\\Tools\0\\probe.exe", 18)), KeyName,
-     "Value", true, "C:\\Tools"},
+    {"REG_SZ ends at a zero inside it", REG_SZ, withZero(std::string("C:\\Tools\0\\probe.exe", 18)), KeyName, "Value",
+     true, "C:\\Tools"},
     {"REG_EXPAND_SZ is not read", REG_EXPAND_SZ, withZero("%SystemRoot%"), KeyName, "Value", false, ""},
-    {"REG_DWORD reads as its decimal number", REG_DWORD, std::string("\x2a\x01\0\0", 4), KeyName, "Value", true,
-     "298"},
+    {"REG_DWORD reads as its decimal number", REG_DWORD, std::string("\x2a\x01\0\0", 4), KeyName, "Value", true, "298"},
     {"REG_DWORD with the high bit set", REG_DWORD, std::string("\xff\xff\xff\xff", 4), KeyName, "Value", true,
      "4294967295"},
     {"REG_BINARY is not read", REG_BINARY, "\x01\x02", KeyName, "Value", false, ""},
@@ -48,7 +53,8 @@ const Win32Case Cases[] = {
     {"a missing value empties KeyVal", REG_SZ, withZero("p"), KeyName, "Missing", false, ""},
 };
 
-class Win32Table : public testing::TestWithParam<Win32Case> {};
+class Win32Table : public testing::TestWithParam<Win32Case>
+{};
 
 TEST_P(Win32Table, ReadsTheRealRegistry)
 {

@@ -39,8 +39,12 @@ struct Win32LaunchCase {
     bool runs;                        // whether the probe ran; otherwise the message
 };
 
-void PrintTo(const Win32LaunchCase &c, std::ostream *os) { *os << '"' << c.rule << '"'; }
+void PrintTo(const Win32LaunchCase &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
 
+// clang-format off
 const Win32LaunchCase Cases[] = {
     {"a path with spaces and & starts that very file, quoted", "@\\Info tools\\sys info & more.exe", nullptr,
      "Info tools\\sys info & more.exe", Placed::Probe, {"@\\Info tools\\sys info & more.exe"}, true},
@@ -56,6 +60,7 @@ const Win32LaunchCase Cases[] = {
     {"a network path is full", "\\\\server\\share\\probe.exe", nullptr, "", Placed::Nothing,
      {"\\\\server\\share\\probe.exe"}, false},
 };
+// clang-format on
 
 std::string inFolder(std::string text, const std::string &folder)
 {
@@ -93,7 +98,8 @@ void place(Placed what, const std::filesystem::path &placed)
         ASSERT_TRUE(SetFileAttributesA(placed.string().c_str(), FILE_ATTRIBUTE_HIDDEN));
 }
 
-class Win32LaunchTable : public testing::TestWithParam<Win32LaunchCase> {};
+class Win32LaunchTable : public testing::TestWithParam<Win32LaunchCase>
+{};
 
 TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
 {
@@ -116,7 +122,10 @@ TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
     sysinfo::StartSysInfo({
         *registry,
         platform::fileName,
-        [&](const std::string &path) { started.push_back(path); return platform::startProgram(path); },
+        [&](const std::string &path) {
+            started.push_back(path);
+            return platform::startProgram(path);
+        },
         [&](const std::string &message) { messages.push_back(message); },
     });
     std::filesystem::current_path(workingFolder);

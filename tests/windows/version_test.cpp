@@ -47,10 +47,12 @@ TEST(VersionRecord, IsSpanishOfSpainAndShows100)
 {
     auto record = versionRecord();
     ASSERT_FALSE(record.empty());
-    struct Translation { WORD language, codePage; } *translation = nullptr;
+    struct Translation {
+        WORD language, codePage;
+    } *translation = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(VerQueryValueA(record.data(), "\\VarFileInfo\\Translation",
-                               reinterpret_cast<void **>(&translation), &length));
+    ASSERT_TRUE(
+        VerQueryValueA(record.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation), &length));
     ASSERT_GE(length, sizeof(Translation));
     EXPECT_EQ(translation->language, MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN));
     EXPECT_EQ(translation->codePage, 1252);

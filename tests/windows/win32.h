@@ -28,8 +28,7 @@ public:
         : m_name(std::move(name))
     {
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, m_name.c_str());
-        RegCreateKeyExA(HKEY_LOCAL_MACHINE, m_name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key,
-                        nullptr);
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, m_name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key, nullptr);
     }
     ~TestKey()
     {
