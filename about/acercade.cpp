@@ -11,6 +11,7 @@
 #include "process.h"
 #include "shell.h"
 #include "sysinfo.h"
+#include "taborder.h"
 #include "taskbar.h"
 #include "twips.h"
 #include "windowflags.h"
@@ -171,8 +172,7 @@ Acercade::Acercade(Services services)
         m_controls[static_cast<std::size_t>(c.control)] = made;
         inTabOrder[static_cast<std::size_t>(c.tab)] = made;
     }
-    for (std::size_t i = 1; i < inTabOrder.size(); ++i)
-        setTabOrder(inTabOrder[i - 1], inTabOrder[i]);
+    chainTabOrder(inTabOrder);
     for (const auto &[c, description] : ControlDescriptions)
         control(c)->setAccessibleDescription(QString::fromUtf8(description));
 

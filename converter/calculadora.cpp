@@ -7,6 +7,7 @@
 #include "classicfont.h"
 #include "message.h"
 #include "numbertext.h"
+#include "taborder.h"
 #include "twips.h"
 #include "windowflags.h"
 
@@ -122,8 +123,7 @@ void Calculadora::makeKeys()
         m_keys[static_cast<std::size_t>(k.key)] = button;
         inTabOrder[static_cast<std::size_t>(k.tab)] = button;
     }
-    for (std::size_t i = 1; i < inTabOrder.size(); ++i)
-        setTabOrder(inTabOrder[i - 1], inTabOrder[i]);
+    chainTabOrder(inTabOrder);
     for (const auto &[k, description] : KeyDescriptions)
         key(k)->setAccessibleDescription(QString::fromUtf8(description));
 }

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+#include <span>
+
+// Tab moves the focus through `controls` in the order given: both windows
+// list their controls by tab position in their tables of places.
+inline void chainTabOrder(std::span<QWidget *const> controls)
+{
+    for (std::size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
