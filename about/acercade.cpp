@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "acercade.h"
+#include "about/acercade.h"
 
-#include "accessiblename.h"
-#include "artwork.h"
-#include "classicfont.h"
-#include "keyvalue.h"
-#include "message.h"
-#include "placement.h"
-#include "process.h"
-#include "shell.h"
-#include "sysinfo.h"
-#include "taborder.h"
-#include "taskbar.h"
-#include "twips.h"
-#include "windowflags.h"
+#include "widgets/accessiblename.h"
+#include "resources/artwork.h"
+#include "widgets/classicfont.h"
+#include "about/keyvalue.h"
+#include "widgets/message.h"
+#include "about/placement.h"
+#include "platform/process.h"
+#include "platform/browser.h"
+#include "about/sysinfo.h"
+#include "widgets/taborder.h"
+#include "platform/taskbar.h"
+#include "widgets/twips.h"
+#include "widgets/windowflags.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -133,7 +133,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 Acercade::Services Acercade::systemServices()
 {
-    return {platform::systemRegistry, platform::fileName, platform::startProgram, ::showMessage, platform::openAddress};
+    return {registry::systemRegistry, platform::fileName, platform::startProgram, ::showMessage, platform::openAddress};
 }
 
 void Acercade::open(const QWidget *beside, Services services)
@@ -237,8 +237,8 @@ void Acercade::openHomePage()
 
 void Acercade::StartSysInfo()
 {
-    const std::unique_ptr<platform::Registry> registry = m_services.openRegistry();
-    sysinfo::StartSysInfo({
+    const std::unique_ptr<registry::Registry> registry = m_services.openRegistry();
+    about::StartSysInfo({
         *registry,
         m_services.fileName,
         m_services.startProgram,
@@ -249,5 +249,5 @@ void Acercade::StartSysInfo()
 bool Acercade::GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
                            std::string &KeyVal)
 {
-    return keyvalue::GetKeyValue(*m_services.openRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
+    return about::GetKeyValue(*m_services.openRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
 }

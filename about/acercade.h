@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "registry.h"
+#include "registry/registry.h"
 
 class QLabel;
 class QPushButton;
@@ -30,7 +30,7 @@ public:
     // neither read the machine's registry, start programs, open browsers nor
     // wait on a message box.
     struct Services {
-        std::function<std::unique_ptr<platform::Registry>()> openRegistry;
+        std::function<std::unique_ptr<registry::Registry>()> openRegistry;
         std::function<std::string(const std::string &path)> fileName;
         std::function<bool(const std::string &path)> startProgram;
         std::function<void(QWidget *window, const QString &message)> showMessage;

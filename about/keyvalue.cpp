@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "keyvalue.h"
+#include "about/keyvalue.h"
 
 #include <algorithm>
 #include <array>
 
-namespace keyvalue {
+namespace about {
 namespace {
 
 constexpr std::uint32_t BufferSize = 1024;
@@ -26,26 +26,26 @@ std::uint32_t littleEndian32(const std::array<unsigned char, BufferSize> &buffer
 
 } // namespace
 
-bool GetKeyValue(platform::Registry &registry, std::int32_t KeyRoot, const std::string &KeyName,
+bool GetKeyValue(registry::Registry &registry, std::int32_t KeyRoot, const std::string &KeyName,
                  const std::string &SubKeyRef, std::string &KeyVal)
 {
-    platform::RegistryHandle key = 0;
+    registry::RegistryHandle key = 0;
     // The root widens with its sign, as Windows' predefined HKEY values do.
-    if (registry.openKey(static_cast<platform::RegistryHandle>(KeyRoot), KeyName, platform::KeyRead, key)
-        != platform::ErrorSuccess) {
+    if (registry.openKey(static_cast<registry::RegistryHandle>(KeyRoot), KeyName, registry::KeyRead, key)
+        != registry::ErrorSuccess) {
         KeyVal.clear();
         return false;
     }
 
     std::array<unsigned char, BufferSize> buffer{};
     std::uint32_t size = BufferSize;
-    std::uint32_t type = platform::RegNone;
+    std::uint32_t type = registry::RegNone;
     const long status = registry.queryValue(key, SubKeyRef, type, buffer.data(), size);
 
-    bool read = status == platform::ErrorSuccess && size > 0;
-    if (read && type == platform::RegSz)
+    bool read = status == registry::ErrorSuccess && size > 0;
+    if (read && type == registry::RegSz)
         KeyVal = upToZero(buffer, size);
-    else if (read && type == platform::RegDword && size == 4)
+    else if (read && type == registry::RegDword && size == 4)
         KeyVal = std::to_string(littleEndian32(buffer));
     else
         read = false;
@@ -56,4 +56,4 @@ bool GetKeyValue(platform::Registry &registry, std::int32_t KeyRoot, const std::
     return read;
 }
 
-} // namespace keyvalue
+} // namespace about

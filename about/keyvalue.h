@@ -5,12 +5,12 @@
 // trimming and type rules, through the registry layer (registry.h).
 #pragma once
 
-#include "registry.h"
+#include "registry/registry.h"
 
 #include <cstdint>
 #include <string>
 
-namespace keyvalue {
+namespace about {
 
 // Reads the value `SubKeyRef` of key `KeyName` under the root `KeyRoot` into
 // `KeyVal`, as text. A REG_SZ value comes up to its first zero: its
@@ -22,7 +22,7 @@ namespace keyvalue {
 // terminating zero, of zero bytes, or of another type. The key is opened
 // read-only (KEY_READ): asking for more makes the lookup fail for every
 // ordinary user under HKEY_LOCAL_MACHINE. No key stays open after the call.
-bool GetKeyValue(platform::Registry &registry, std::int32_t KeyRoot, const std::string &KeyName,
+bool GetKeyValue(registry::Registry &registry, std::int32_t KeyRoot, const std::string &KeyName,
                  const std::string &SubKeyRef, std::string &KeyVal);
 
-} // namespace keyvalue
+} // namespace about

@@ -1,24 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "sysinfo.h"
+#include "about/sysinfo.h"
 
-#include "keyvalue.h"
-#include "process.h"
+#include "about/keyvalue.h"
+#include "platform/process.h"
 
-namespace sysinfo {
+namespace about {
 namespace {
-
-using keyvalue::GetKeyValue;
 
 // The path to start, or "" when there is none. Only a full path is started:
 // "hardinfo" would start whatever the current folder holds by that name.
 std::string findProgram(const SysInfoServices &services)
 {
     std::string path;
-    if (GetKeyValue(services.registry, platform::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+    if (GetKeyValue(services.registry, registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
                     path))
         return platform::isFullPath(path) ? path : std::string{};
-    if (!GetKeyValue(services.registry, platform::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
+    if (!GetKeyValue(services.registry, registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
                      "MSINFO", path))
         return {};
     const std::string program = path + platform::pathSeparator() + "MSINFO32.EXE";
@@ -36,4 +34,4 @@ void StartSysInfo(const SysInfoServices &services)
         services.showMessage(std::string(UnavailableMessage));
 }
 
-} // namespace sysinfo
+} // namespace about

@@ -6,18 +6,18 @@
 // can be taken with a test registry and without starting anything real.
 #pragma once
 
-#include "registry.h"
+#include "registry/registry.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-namespace sysinfo {
+namespace about {
 
 inline constexpr std::string_view UnavailableMessage = "La información del sistema no está disponible en este momento";
 
 struct SysInfoServices {
-    platform::Registry &registry;
+    registry::Registry &registry;
     std::function<std::string(const std::string &path)> fileName;
     std::function<bool(const std::string &path)> startProgram;
     std::function<void(const std::string &message)> showMessage;
@@ -31,4 +31,4 @@ struct SysInfoServices {
 // UnavailableMessage.
 void StartSysInfo(const SysInfoServices &services);
 
-} // namespace sysinfo
+} // namespace about

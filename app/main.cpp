@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "acercade.h"
-#include "calculadora.h"
-#include "classicfont.h"
+#include "about/acercade.h"
+#include "converter/calculadora.h"
+#include "widgets/classicfont.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

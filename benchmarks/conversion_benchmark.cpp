@@ -5,7 +5,7 @@
 // text) over a mix of the texts a converter sees. A guard, not a race: a
 // key press must stay far below anything a user could feel, so the goal is
 // well under a microsecond per conversion.
-#include "conversion.h"
+#include "converter/conversion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ void WholeConversion(benchmark::State &state)
     std::size_t i = 0;
     for (auto _ : state) {
         const auto &text = Texts[i++ % std::size(Texts)];
-        auto result = divisa::convert(text, i % 2 ? divisa::Direction::ToEuros : divisa::Direction::ToPesetas);
+        auto result = converter::convert(text, i % 2 ? converter::Direction::ToEuros : converter::Direction::ToPesetas);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "classicfont.h"
+#include "widgets/classicfont.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "calculadora.h"
+#include "converter/calculadora.h"
 
-#include "accessiblename.h"
-#include "artwork.h"
-#include "classicfont.h"
-#include "message.h"
-#include "numbertext.h"
-#include "taborder.h"
-#include "twips.h"
-#include "windowflags.h"
+#include "widgets/accessiblename.h"
+#include "resources/artwork.h"
+#include "widgets/classicfont.h"
+#include "widgets/message.h"
+#include "converter/numbertext.h"
+#include "widgets/taborder.h"
+#include "widgets/twips.h"
+#include "widgets/windowflags.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -135,10 +135,10 @@ void Calculadora::connectKeys()
         connect(key(static_cast<Key>(digit)), &QPushButton::clicked, this, [this, c] { appendToDisplay(c); });
     }
     connect(key(Key::Punto), &QPushButton::clicked, this,
-            [this] { appendToDisplay(QChar::fromLatin1(divisa::DecimalSeparator)); });
+            [this] { appendToDisplay(QChar::fromLatin1(converter::DecimalSeparator)); });
     connect(key(Key::Borrar), &QPushButton::clicked, this, &Calculadora::clearClicked);
-    connect(key(Key::Aeuros), &QPushButton::clicked, this, [this] { convertClicked(divisa::Direction::ToEuros); });
-    connect(key(Key::Apesetas), &QPushButton::clicked, this, [this] { convertClicked(divisa::Direction::ToPesetas); });
+    connect(key(Key::Aeuros), &QPushButton::clicked, this, [this] { convertClicked(converter::Direction::ToEuros); });
+    connect(key(Key::Apesetas), &QPushButton::clicked, this, [this] { convertClicked(converter::Direction::ToPesetas); });
     connect(key(Key::Acerca), &QPushButton::clicked, this, &Calculadora::acercaPressed);
 }
 
@@ -210,16 +210,16 @@ void Calculadora::clearClicked()
     Resultado = 0.0;
 }
 
-void Calculadora::convertClicked(divisa::Direction direction)
+void Calculadora::convertClicked(converter::Direction direction)
 {
-    const auto result = divisa::convert(Display->text().toStdString(), direction);
+    const auto result = converter::convert(Display->text().toStdString(), direction);
     switch (result.error) {
-    case divisa::ConversionError::None:
+    case converter::ConversionError::None:
         break;
-    case divisa::ConversionError::Unreadable:
+    case converter::ConversionError::Unreadable:
         m_reportError(this, UnreadableMessage);
         return;
-    case divisa::ConversionError::TooLarge:
+    case converter::ConversionError::TooLarge:
         m_reportError(this, TooLargeMessage);
         return;
     }

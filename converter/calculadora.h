@@ -17,7 +17,7 @@
 #include <array>
 #include <functional>
 
-#include "conversion.h"
+#include "converter/conversion.h"
 
 class QLineEdit;
 class QPushButton;
@@ -60,7 +60,7 @@ private:
     bool showInDisplay(const QString &text);
     void appendToDisplay(QChar c);
     void clearClicked();
-    void convertClicked(divisa::Direction direction);
+    void convertClicked(converter::Direction direction);
     QPushButton *key(Key k) const { return m_keys[static_cast<std::size_t>(k)]; }
 
     QLineEdit *Display = nullptr;

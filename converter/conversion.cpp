@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "conversion.h"
+#include "converter/conversion.h"
 
-#include "numberreader.h"
-#include "numberwriter.h"
-#include "rounding.h"
+#include "converter/numberreader.h"
+#include "converter/numberwriter.h"
+#include "converter/rounding.h"
 
 #include <cmath>
 
-namespace divisa {
+namespace converter {
 
 Conversion convert(std::string_view display, Direction direction)
 {
@@ -28,4 +28,4 @@ Conversion convert(std::string_view display, Direction direction)
     return {ConversionError::None, writeNumber(roundToHundredths(result)), amount.value, result};
 }
 
-} // namespace divisa
+} // namespace converter

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace divisa {
+namespace converter {
 
 // Pesetas for one euro, fixed by law in 1998.
 inline constexpr double PesetasPorEuro = 166.386;
@@ -37,4 +37,4 @@ struct Conversion {
 // `error` is meaningful, and the caller keeps its display and fields.
 Conversion convert(std::string_view display, Direction direction);
 
-} // namespace divisa
+} // namespace converter

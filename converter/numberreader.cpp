@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "numberreader.h"
+#include "converter/numberreader.h"
 
-#include "numbertext.h"
+#include "converter/numbertext.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-namespace divisa {
+namespace converter {
 namespace {
 
 bool isDigit(char c)
@@ -168,4 +168,4 @@ NumberRead readNumber(std::string_view text)
     return {ReadError::None, parsed->negative ? -magnitude.value : magnitude.value};
 }
 
-} // namespace divisa
+} // namespace converter

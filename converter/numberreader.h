@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace divisa {
+namespace converter {
 
 enum class ReadError {
     None,       // the text is a number and `value` holds it
@@ -29,4 +29,4 @@ struct NumberRead {
 // hexadecimal. A magnitude too small for a double reads as zero of its sign.
 NumberRead readNumber(std::string_view text);
 
-} // namespace divisa
+} // namespace converter

@@ -9,11 +9,11 @@
 // read "1,5" as 15.
 #pragma once
 
-namespace divisa {
+namespace converter {
 
 inline constexpr char DecimalSeparator = ',';
 inline constexpr char GroupSeparator = '.';
 // Significant digits written, the most a double keeps for any decimal text.
 inline constexpr int SignificantDigits = 15;
 
-} // namespace divisa
+} // namespace converter

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "numberwriter.h"
+#include "converter/numberwriter.h"
 
-#include "numbertext.h"
+#include "converter/numbertext.h"
 
 #include <array>
 #include <charconv>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace divisa {
+namespace converter {
 namespace {
 
 // A magnitude as its significant digits, without trailing zeros, and the
@@ -94,4 +94,4 @@ std::string writeNumber(double value)
     return out;
 }
 
-} // namespace divisa
+} // namespace converter

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace divisa {
+namespace converter {
 
 // Writes a finite number with SignificantDigits significant digits and no
 // trailing zeros: fixed notation for decimal exponents from -4 to 14
@@ -17,4 +17,4 @@ namespace divisa {
 // Zero, including negative zero, is written "0".
 std::string writeNumber(double value);
 
-} // namespace divisa
+} // namespace converter

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "rounding.h"
+#include "converter/rounding.h"
 
 #include <cmath>
 
-namespace divisa {
+namespace converter {
 
 double roundToHundredths(double value)
 {
@@ -23,4 +23,4 @@ double roundToHundredths(double value)
     return (fraction > 0.5 || (fraction == 0.5 && odd) ? below + 1.0 : below) / 100.0;
 }
 
-} // namespace divisa
+} // namespace converter

@@ -6,7 +6,7 @@
 // numberwriter.h.
 #pragma once
 
-namespace divisa {
+namespace converter {
 
 // Rounds to two decimals: scale by 100 in double, round half to even,
 // scale back. The tie rule matters: 2,5 euros are 415.965 pesetas, whose
@@ -15,4 +15,4 @@ namespace divisa {
 // (2^52 and above every double is whole), is returned as it is.
 double roundToHundredths(double value);
 
-} // namespace divisa
+} // namespace converter

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "process.h"
+#include "platform/process.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 // Windows gives a taskbar button to every visible window without an owner.
 // As the window must keep no owner among the program's own windows, it is
 // given a hidden one that nobody sees, which keeps it off the taskbar.
-#include "taskbar.h"
+#include "platform/taskbar.h"
 
 #include <QWidget>
 

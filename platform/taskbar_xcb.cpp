@@ -5,7 +5,7 @@
 // state, which Qt does not offer; it is set before the window is mapped, and
 // Qt keeps the states it finds there when it adds its own. Other window
 // systems (Wayland, offscreen) are left as they are.
-#include "taskbar.h"
+#include "platform/taskbar.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "artwork.h"
+#include "resources/artwork.h"
 
 #include <QImage>
 #include <QResource>

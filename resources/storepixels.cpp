@@ -6,7 +6,7 @@
 // without a decoder; with a size, only the top-left part of that size, where
 // a window shows no more of it:
 //   storepixels INPUT OUTPUT [WIDTHxHEIGHT]
-#include "artwork.h"
+#include "resources/artwork.h"
 
 #include <QFile>
 #include <QImage>

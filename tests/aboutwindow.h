@@ -5,8 +5,8 @@
 // converter's About key wired to it as the program's entry wires it.
 #pragma once
 
-#include "acercade.h"
-#include "calculadora.h"
+#include "about/acercade.h"
+#include "converter/calculadora.h"
 
 #include <QApplication>
 

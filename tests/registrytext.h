@@ -6,7 +6,7 @@
 // file.
 #pragma once
 
-#include "registrystore.h"
+#include "registry/registrystore.h"
 
 #include <string>
 #include <string_view>
@@ -14,9 +14,9 @@
 namespace registrytext {
 
 // A registry store whose export is always `contents`.
-inline platform::RegistryStore storeOf(std::string contents)
+inline registry::RegistryStore storeOf(std::string contents)
 {
-    return platform::RegistryStore([contents = std::move(contents)] { return std::optional(contents); });
+    return registry::RegistryStore([contents = std::move(contents)] { return std::optional(contents); });
 }
 
 // A text between quotes in an export: backslashes and quotes escaped.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "message.h"
+#include "widgets/message.h"
 
 #include <QApplication>
 #include <QMessageBox>

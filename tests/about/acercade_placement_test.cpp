@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "placement.h"
+#include "about/placement.h"
 
 #include <QTest>
 

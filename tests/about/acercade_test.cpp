@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "acercade.h"
-#include "registryfile.h"
+#include "about/acercade.h"
+#include "registry/registryfile.h"
 
-#include "../aboutwindow.h"
-#include "../messagebox.h"
-#include "../tempdir.h"
+#include "tests/aboutwindow.h"
+#include "tests/messagebox.h"
+#include "tests/tempdir.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -79,7 +79,7 @@ Acercade::Services AcercadeTest::services()
 {
     Acercade::Services services = Acercade::systemServices();
     const std::filesystem::path registry = m_dir->path() / "hklm.reg";
-    services.openRegistry = [registry] { return std::make_unique<platform::RegistryFile>(registry); };
+    services.openRegistry = [registry] { return std::make_unique<registry::RegistryFile>(registry); };
     services.startProgram = [this](const std::string &path) {
         m_started << QString::fromStdString(path);
         return true;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "keyvalue.h"
+#include "about/keyvalue.h"
 
-#include "../registrytext.h"
+#include "tests/registrytext.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using platform::HkeyLocalMachine;
+using registry::HkeyLocalMachine;
 
 struct KeyValueCase {
     const char *rule;
@@ -73,7 +73,7 @@ TEST_P(KeyValueTable, ReadsTheValueAsText)
     const auto &c = GetParam();
     auto registry = registrytext::storeOf(c.file);
     std::string keyVal = "held before the call";
-    EXPECT_EQ(keyvalue::GetKeyValue(registry, HkeyLocalMachine, c.keyName, c.valueName, keyVal), c.expected) << c.rule;
+    EXPECT_EQ(about::GetKeyValue(registry, HkeyLocalMachine, c.keyName, c.valueName, keyVal), c.expected) << c.rule;
     EXPECT_EQ(keyVal, c.keyVal) << c.rule;
     EXPECT_EQ(registry.openKeyCount(), 0u) << c.rule;
 }
@@ -82,57 +82,57 @@ INSTANTIATE_TEST_SUITE_P(Rules, KeyValueTable, testing::ValuesIn(KeyValues));
 
 TEST(GetKeyValue, NoRegistryToReadEmptiesKeyVal)
 {
-    platform::RegistryStore registry([] { return std::optional<std::string>(); });
+    registry::RegistryStore registry([] { return std::optional<std::string>(); });
     std::string keyVal = "x";
-    EXPECT_FALSE(keyvalue::GetKeyValue(registry, HkeyLocalMachine, Key, "Path", keyVal));
+    EXPECT_FALSE(about::GetKeyValue(registry, HkeyLocalMachine, Key, "Path", keyVal));
     EXPECT_EQ(keyVal, "");
 }
 
 // Records what GetKeyValue asks of the registry.
-class RecordingRegistry : public platform::Registry
+class RecordingRegistry : public registry::Registry
 {
 public:
     std::vector<std::uint32_t> access;
-    std::vector<platform::RegistryHandle> roots;
+    std::vector<registry::RegistryHandle> roots;
     int open = 0;
-    long queryStatus = platform::ErrorSuccess;
+    long queryStatus = registry::ErrorSuccess;
 
-    long openKey(platform::RegistryHandle root, const std::string &, std::uint32_t mask,
-                 platform::RegistryHandle &key) override
+    long openKey(registry::RegistryHandle root, const std::string &, std::uint32_t mask,
+                 registry::RegistryHandle &key) override
     {
         roots.push_back(root);
         access.push_back(mask);
         key = 7;
         ++open;
-        return platform::ErrorSuccess;
+        return registry::ErrorSuccess;
     }
-    long queryValue(platform::RegistryHandle, const std::string &, std::uint32_t &type, unsigned char *data,
+    long queryValue(registry::RegistryHandle, const std::string &, std::uint32_t &type, unsigned char *data,
                     std::uint32_t &size) override
     {
-        type = platform::RegSz;
+        type = registry::RegSz;
         data[0] = 'v';
         data[1] = 0;
         size = 2;
         return queryStatus;
     }
-    long closeKey(platform::RegistryHandle) override
+    long closeKey(registry::RegistryHandle) override
     {
         --open;
-        return platform::ErrorSuccess;
+        return registry::ErrorSuccess;
     }
 };
 
 TEST(GetKeyValue, OpensReadOnlyUnderTheSignExtendedRootAndClosesTheKey)
 {
-    for (const long status : {platform::ErrorSuccess, platform::ErrorMoreData}) {
+    for (const long status : {registry::ErrorSuccess, registry::ErrorMoreData}) {
         RecordingRegistry registry;
         registry.queryStatus = status;
         std::string keyVal;
-        EXPECT_EQ(keyvalue::GetKeyValue(registry, HkeyLocalMachine, Key, "Path", keyVal),
-                  status == platform::ErrorSuccess);
+        EXPECT_EQ(about::GetKeyValue(registry, HkeyLocalMachine, Key, "Path", keyVal),
+                  status == registry::ErrorSuccess);
         ASSERT_EQ(registry.access.size(), 1u);
         EXPECT_EQ(registry.access[0], 0x20019u);
-        EXPECT_EQ(registry.roots[0], static_cast<platform::RegistryHandle>(-2147483646));
+        EXPECT_EQ(registry.roots[0], static_cast<registry::RegistryHandle>(-2147483646));
         EXPECT_EQ(registry.open, 0);
     }
 }

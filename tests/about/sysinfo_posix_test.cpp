@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 //
 // Starting real programs on a POSIX system: shell scripts made by the tests.
-#include "process.h"
-#include "registryfile.h"
-#include "sysinfo.h"
+#include "platform/process.h"
+#include "registry/registryfile.h"
+#include "about/sysinfo.h"
 
-#include "../tempdir.h"
+#include "tests/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -77,13 +77,13 @@ TEST(StartSysInfo, StartsARealProgramFoundThroughTheFolderValue)
     TempDir dir;
     const auto marker = dir.path() / "started";
     writeProgram(dir, "MSINFO32.EXE", marker);
-    platform::RegistryFile registry(
+    registry::RegistryFile registry(
         dir.write("hklm.reg",
                   "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n"
                   "\"MSINFO\"=\""
                       + dir.path().string() + "\"\n"));
     std::vector<std::string> messages;
-    sysinfo::StartSysInfo(
+    about::StartSysInfo(
         {registry, platform::fileName, platform::startProgram, [&](const std::string &m) { messages.push_back(m); }});
     EXPECT_TRUE(appears(marker));
     EXPECT_TRUE(messages.empty());

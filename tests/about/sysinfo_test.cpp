@@ -4,11 +4,11 @@
 // StartSysInfo's decisions: which path it tests, which it starts, and when it
 // shows its one message. Runs on every system, with the file test of the
 // system and a folder of the test's own.
-#include "process.h"
-#include "sysinfo.h"
+#include "platform/process.h"
+#include "about/sysinfo.h"
 
-#include "../registrytext.h"
-#include "../tempdir.h"
+#include "tests/registrytext.h"
+#include "tests/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +112,7 @@ TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
         registrytext::storeOf("Windows Registry Editor Version 5.00\n\n" + inFolder(c.registry, escapedFolder));
 
     std::vector<std::string> tested, started, messages;
-    sysinfo::StartSysInfo({
+    about::StartSysInfo({
         registry,
         [&](const std::string &path) {
             tested.push_back(path);

@@ -4,10 +4,10 @@
 // The converter's About key and the About window together, wired as the
 // program's entry wires them: where the window opens, that a second press
 // brings it forward, and that the program runs until both are closed.
-#include "acercade.h"
-#include "calculadora.h"
+#include "about/acercade.h"
+#include "converter/calculadora.h"
 
-#include "../aboutwindow.h"
+#include "tests/aboutwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

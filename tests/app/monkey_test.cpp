@@ -12,10 +12,10 @@
 // result, which must be the amount times or divided by the rate. The seed is
 // printed; DIVISALIX_MONKEY_SEED=N replays a run, DIVISALIX_MONKEY_EVENTS sets
 // its length.
-#include "acercade.h"
-#include "calculadora.h"
+#include "about/acercade.h"
+#include "converter/calculadora.h"
 
-#include "../aboutwindow.h"
+#include "tests/aboutwindow.h"
 
 #include <QApplication>
 #include <QClipboard>

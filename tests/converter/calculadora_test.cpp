@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "calculadora.h"
+#include "converter/calculadora.h"
 
-#include "../messagebox.h"
+#include "tests/messagebox.h"
 
 #include <QApplication>
 #include <QClipboard>

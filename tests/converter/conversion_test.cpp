@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "conversion.h"
-#include "numberreader.h"
-#include "numberwriter.h"
-#include "rounding.h"
+#include "converter/conversion.h"
+#include "converter/numberreader.h"
+#include "converter/numberwriter.h"
+#include "converter/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 
 namespace {
 
-using divisa::ConversionError;
-using divisa::Direction;
+using converter::ConversionError;
+using converter::Direction;
 
 struct ConversionCase {
     const char *rule;
@@ -115,7 +115,7 @@ class ConversionTable : public testing::TestWithParam<ConversionCase>
 TEST_P(ConversionTable, WritesTheRoundedResult)
 {
     const auto &c = GetParam();
-    const auto result = divisa::convert(c.display, c.direction);
+    const auto result = converter::convert(c.display, c.direction);
     EXPECT_EQ(result.error, c.error) << c.rule;
     if (c.error == ConversionError::None) {
         EXPECT_EQ(result.display, c.expected) << c.rule;
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ConversionTable, testing::ValuesIn(Conversions),
 
 TEST(Conversion, KeepsTheAmountReadAndTheUnroundedResult)
 {
-    const auto result = divisa::convert("1000", Direction::ToEuros);
+    const auto result = converter::convert("1000", Direction::ToEuros);
     EXPECT_EQ(result.cantidad, 1000.0);
     EXPECT_EQ(result.resultado, 1000.0 / 166.386);
     EXPECT_NEAR(result.resultado, 6.0101210438, 1e-10);
@@ -136,11 +136,11 @@ TEST(Conversion, ReadsAMillionCharacterDisplay)
 {
     std::string tiny = "0,";
     tiny.append(1'000'000, '0').append("1");
-    EXPECT_EQ(divisa::convert(tiny, Direction::ToEuros).display, "0");
+    EXPECT_EQ(converter::convert(tiny, Direction::ToEuros).display, "0");
     std::string huge = "1";
     huge.append(1'000'000, '0');
-    EXPECT_EQ(divisa::convert(huge, Direction::ToEuros).error, ConversionError::TooLarge);
-    EXPECT_EQ(divisa::convert(std::string(1'000'000, 'x'), Direction::ToEuros).error, ConversionError::Unreadable);
+    EXPECT_EQ(converter::convert(huge, Direction::ToEuros).error, ConversionError::TooLarge);
+    EXPECT_EQ(converter::convert(std::string(1'000'000, 'x'), Direction::ToEuros).error, ConversionError::Unreadable);
 }
 
 struct WriteCase {
@@ -176,7 +176,7 @@ class WriteTable : public testing::TestWithParam<WriteCase>
 
 TEST_P(WriteTable, FifteenDigitsGeneralFormat)
 {
-    EXPECT_EQ(divisa::writeNumber(GetParam().value), GetParam().expected) << GetParam().rule;
+    EXPECT_EQ(converter::writeNumber(GetParam().value), GetParam().expected) << GetParam().rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, WriteTable, testing::ValuesIn(Writes), ruleName<WriteCase>);
@@ -208,7 +208,7 @@ class RoundTable : public testing::TestWithParam<RoundCase>
 
 TEST_P(RoundTable, HalfToEvenOnTheScaledValue)
 {
-    EXPECT_EQ(divisa::roundToHundredths(GetParam().value), GetParam().expected) << GetParam().rule;
+    EXPECT_EQ(converter::roundToHundredths(GetParam().value), GetParam().expected) << GetParam().rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, RoundTable, testing::ValuesIn(Roundings), ruleName<RoundCase>);
@@ -244,7 +244,7 @@ class TieTable : public testing::TestWithParam<TieCase>
 
 TEST_P(TieTable, BinaryProductNotTheRegulationsHalfUp)
 {
-    const auto result = divisa::convert(GetParam().euros, Direction::ToPesetas);
+    const auto result = converter::convert(GetParam().euros, Direction::ToPesetas);
     EXPECT_EQ(result.display, GetParam().pesetas) << GetParam().rule;
 }
 
@@ -260,15 +260,15 @@ TEST(Conversion, WrittenResultsReadBackToTheRoundedValue)
     for (int i = 0; i < 20000; ++i) {
         const double amount = std::pow(10.0, exponent(random)) * (i % 2 ? 1 : -1);
         const auto direction = i % 3 ? Direction::ToEuros : Direction::ToPesetas;
-        const auto first = divisa::convert(divisa::writeNumber(amount), direction);
+        const auto first = converter::convert(converter::writeNumber(amount), direction);
         ASSERT_EQ(first.error, ConversionError::None);
-        const auto back = divisa::readNumber(first.display);
-        ASSERT_EQ(back.error, divisa::ReadError::None) << first.display;
-        const double rounded = divisa::roundToHundredths(first.resultado);
+        const auto back = converter::readNumber(first.display);
+        ASSERT_EQ(back.error, converter::ReadError::None) << first.display;
+        const double rounded = converter::roundToHundredths(first.resultado);
         if (std::fabs(rounded) < 1e13)
             EXPECT_EQ(back.value, rounded) << first.display;
         else
-            EXPECT_EQ(divisa::writeNumber(back.value), first.display);
+            EXPECT_EQ(converter::writeNumber(back.value), first.display);
     }
 }
 

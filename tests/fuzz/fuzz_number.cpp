@@ -7,10 +7,10 @@
 // whatever is converted, the text written reads back, to the rounded value
 // itself while 15 digits hold its hundredths, and always to a value that is
 // written the same way again.
-#include "conversion.h"
-#include "numberreader.h"
-#include "numberwriter.h"
-#include "rounding.h"
+#include "converter/conversion.h"
+#include "converter/numberreader.h"
+#include "converter/numberwriter.h"
+#include "converter/rounding.h"
 
 #include <cmath>
 #include <cstdint>
@@ -100,7 +100,7 @@ bool followsGrammar(std::string_view text)
 
 // A grammatical text without spaces and group points, with a decimal point:
 // what strtod reads in the "C" locale, which libFuzzer leaves in place.
-void checkValue(std::string_view text, const divisa::NumberRead &read)
+void checkValue(std::string_view text, const converter::NumberRead &read)
 {
     std::string plain;
     for (const char c : text) {
@@ -111,28 +111,28 @@ void checkValue(std::string_view text, const divisa::NumberRead &read)
     const double expected = std::strtod(plain.c_str(), &end);
     check(end == plain.c_str() + plain.size());
     if (std::isinf(expected)) {
-        check(read.error == divisa::ReadError::TooLarge);
+        check(read.error == converter::ReadError::TooLarge);
         return;
     }
-    check(read.error == divisa::ReadError::None);
+    check(read.error == converter::ReadError::None);
     check(read.value == expected && std::signbit(read.value) == std::signbit(expected));
 }
 
-void checkConversion(std::string_view text, divisa::Direction direction)
+void checkConversion(std::string_view text, converter::Direction direction)
 {
-    const auto result = divisa::convert(text, direction);
-    if (result.error != divisa::ConversionError::None) {
+    const auto result = converter::convert(text, direction);
+    if (result.error != converter::ConversionError::None) {
         check(result.display.empty());
         return;
     }
     check(std::isfinite(result.resultado));
-    const double rounded = divisa::roundToHundredths(result.resultado);
-    check(divisa::writeNumber(rounded) == result.display);
-    const auto back = divisa::readNumber(result.display);
-    check(back.error == divisa::ReadError::None);
+    const double rounded = converter::roundToHundredths(result.resultado);
+    check(converter::writeNumber(rounded) == result.display);
+    const auto back = converter::readNumber(result.display);
+    check(back.error == converter::ReadError::None);
     if (std::fabs(rounded) < 1e13)
         check(back.value == rounded);
-    check(divisa::writeNumber(back.value) == result.display);
+    check(converter::writeNumber(back.value) == result.display);
 }
 
 } // namespace
@@ -140,12 +140,12 @@ void checkConversion(std::string_view text, divisa::Direction direction)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const auto read = divisa::readNumber(text);
+    const auto read = converter::readNumber(text);
     const bool grammatical = followsGrammar(text);
-    check(grammatical == (read.error != divisa::ReadError::NotANumber));
+    check(grammatical == (read.error != converter::ReadError::NotANumber));
     if (grammatical)
         checkValue(text, read);
-    checkConversion(text, divisa::Direction::ToEuros);
-    checkConversion(text, divisa::Direction::ToPesetas);
+    checkConversion(text, converter::Direction::ToEuros);
+    checkConversion(text, converter::Direction::ToPesetas);
     return 0;
 }

@@ -9,10 +9,10 @@
 // reader must give back exactly that text, with its terminating zero; and
 // GetKeyValue, through the registry layer, that text up to its first zero,
 // or nothing when it takes more than 1024 bytes.
-#include "keyvalue.h"
-#include "registrystore.h"
+#include "about/keyvalue.h"
+#include "registry/registrystore.h"
 
-#include "../registrytext.h"
+#include "tests/registrytext.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -197,17 +197,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
 
     const std::string withZero = value + '\0';
     const std::string form = exportIn(formChoice, key, name, withZero);
-    const auto values = platform::readExportedKey(form, lookedUpKey);
+    const auto values = registry::readExportedKey(form, lookedUpKey);
     check(values.has_value());
-    const auto read = values->find(platform::lowerAscii(lookedUpName));
-    check(read != values->end() && read->second.type == platform::RegSz && read->second.data == withZero);
+    const auto read = values->find(registry::lowerAscii(lookedUpName));
+    check(read != values->end() && read->second.type == registry::RegSz && read->second.data == withZero);
 
     // Through the registry layer and GetKeyValue, whose rules do not depend
     // on the form.
     auto registry = registrytext::storeOf(form);
     std::string keyVal = "held before the call";
     const bool fits = value.size() + 1 <= 1024;
-    check(keyvalue::GetKeyValue(registry, platform::HkeyLocalMachine, lookedUpKey, lookedUpName, keyVal) == fits);
+    check(about::GetKeyValue(registry, registry::HkeyLocalMachine, lookedUpKey, lookedUpName, keyVal) == fits);
     check(keyVal == (fits ? value.substr(0, value.find('\0')) : ""));
     check(registry.openKeyCount() == 0);
     return 0;

@@ -30,8 +30,8 @@ done
 # whatever the building machine had installed.
 [ "$(cat "$work/control/conffiles")" = /etc/divisalix/hklm.reg ] \
     || fail "conffiles is not /etc/divisalix/hklm.reg: $(cat "$work/control/conffiles")"
-cmp -s "$work/root/etc/divisalix/hklm.reg" "$source_dir/platform/hklm.reg" \
-    || fail "the packaged registry file is not platform/hklm.reg"
+cmp -s "$work/root/etc/divisalix/hklm.reg" "$source_dir/registry/hklm.reg" \
+    || fail "the packaged registry file is not registry/hklm.reg"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n libc6; do

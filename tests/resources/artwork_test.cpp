@@ -3,7 +3,7 @@
 //
 // The pictures compiled into the program are the committed pictures, pixel
 // for pixel, though they are stored as plain pixels made when building.
-#include "artwork.h"
+#include "resources/artwork.h"
 
 #include <QGuiApplication>
 #include <QColorSpace>

@@ -3,9 +3,9 @@
 //
 // GetKeyValue through the Win32 registry layer, against values the test
 // writes into the real registry.
-#include "keyvalue.h"
-#include "registry.h"
-#include "win32.h"
+#include "about/keyvalue.h"
+#include "registry/registry.h"
+#include "tests/windows/win32.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +63,9 @@ TEST_P(Win32Table, ReadsTheRealRegistry)
     ASSERT_TRUE(key.opened());
     key.set("Value", c.type, c.bytes);
 
-    const auto registry = platform::systemRegistry();
+    const auto registry = registry::systemRegistry();
     std::string keyVal = "held before the call";
-    EXPECT_EQ(keyvalue::GetKeyValue(*registry, platform::HkeyLocalMachine, c.lookedUpKey, c.lookedUpValue, keyVal),
+    EXPECT_EQ(about::GetKeyValue(*registry, registry::HkeyLocalMachine, c.lookedUpKey, c.lookedUpValue, keyVal),
               c.expected)
         << c.rule;
     EXPECT_EQ(keyVal, c.keyVal) << c.rule;

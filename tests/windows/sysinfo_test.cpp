@@ -5,12 +5,12 @@
 // the started path, the hidden attribute in the file test, and which paths
 // count as full. The probe program stands in for the system-information tool.
 // The decisions every system shares are tested in tests/about/sysinfo_test.cpp.
-#include "process.h"
-#include "registry.h"
-#include "sysinfo.h"
-#include "win32.h"
+#include "platform/process.h"
+#include "registry/registry.h"
+#include "about/sysinfo.h"
+#include "tests/windows/win32.h"
 
-#include "../tempdir.h"
+#include "tests/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -116,10 +116,10 @@ TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
         folderKey.setText("MSINFO", inFolder(c.folder, folder));
 
     std::vector<std::string> started, messages;
-    const auto registry = platform::systemRegistry();
+    const auto registry = registry::systemRegistry();
     const auto workingFolder = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
-    sysinfo::StartSysInfo({
+    about::StartSysInfo({
         *registry,
         platform::fileName,
         [&](const std::string &path) {
@@ -141,7 +141,7 @@ TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
         EXPECT_EQ(commandLineOf(marker), "\"" + started.at(0) + "\"") << c.rule;
         EXPECT_TRUE(messages.empty()) << c.rule;
     } else {
-        EXPECT_EQ(messages, std::vector<std::string>{std::string(sysinfo::UnavailableMessage)}) << c.rule;
+        EXPECT_EQ(messages, std::vector<std::string>{std::string(about::UnavailableMessage)}) << c.rule;
         EXPECT_FALSE(std::filesystem::exists(marker)) << c.rule;
     }
     if (c.what == Placed::HiddenProbe)

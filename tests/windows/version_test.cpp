@@ -3,7 +3,7 @@
 //
 // The program's resources, read back from a built executable with the Win32
 // version and resource APIs.
-#include "win32.h"
+#include "tests/windows/win32.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 //
 // The lines of a registry export and its key headers, read in one pass.
-#include "registryexport.h"
+#include "registry/registryexport.h"
+
+#include "registry/registryexport_internal.h"
+#include "registry/registryvalue.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace registry {
 namespace {
 
 // The file's lines as UTF-8, one at a time: views into the file's own bytes,
@@ -93,18 +96,6 @@ private:
     std::string m_joined;
 };
 
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // Whether `name` is a key below `parent`: "a\b\c" is below "a" and "a\b".
 bool isBelow(std::string_view name, std::string_view parent)
 {
@@ -115,6 +106,29 @@ bool isBelow(std::string_view name, std::string_view parent)
 constexpr std::string_view LocalMachine = "HKEY_LOCAL_MACHINE";
 
 } // namespace
+
+std::string lowerAscii(std::string_view text)
+{
+    std::string out(text);
+    for (char &c : out)
+        c = lowerAsciiChar(c);
+    return out;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lowerAsciiChar(x) == lowerAsciiChar(y); });
+}
+
+std::string_view trimBlanks(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 std::optional<std::string_view> parseKeyHeader(std::string_view line)
 {
@@ -156,4 +170,4 @@ std::optional<RegistryValues> readExportedKey(std::string_view contents, std::st
     return values;
 }
 
-} // namespace platform
+} // namespace registry

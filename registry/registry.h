@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace registry {
 
 // A key handle, as wide as a pointer like Windows' HKEY. The predefined roots
 // are 32-bit values that widen with their sign, as Windows defines them.
@@ -60,4 +60,4 @@ public:
 // was built to read.
 std::unique_ptr<Registry> systemRegistry();
 
-} // namespace platform
+} // namespace registry

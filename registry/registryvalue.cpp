@@ -3,9 +3,11 @@
 //
 // The value lines of a registry export: "name"="text", dword:0000002a,
 // hex:01,02 and hex(N):..., and the UTF-16 their texts may come in.
-#include "registryexport.h"
+#include "registry/registryvalue.h"
 
-namespace platform {
+#include "registry/registryexport_internal.h"
+
+namespace registry {
 namespace {
 
 void appendUtf8(std::string &out, char32_t c)
@@ -58,7 +60,7 @@ std::optional<std::uint32_t> parseHexNumber(std::string_view text, std::size_t m
 std::optional<std::string> parseHexList(std::string_view text)
 {
     const auto skipBlanks = [&] {
-        while (!text.empty() && (text[0] == ' ' || text[0] == '\t' || text[0] == '\r' || text[0] == '\n'))
+        while (!text.empty() && isBlank(text[0]))
             text.remove_prefix(1);
     };
     std::string bytes;
@@ -168,16 +170,6 @@ std::optional<RegistryValue> parseData(std::string_view text, bool unicodeFile)
 
 } // namespace
 
-std::string lowerAscii(std::string_view text)
-{
-    std::string out(text);
-    for (char &c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-}
-
 void appendUtf16AsUtf8(std::string &out, std::string_view bytes)
 {
     const auto unit = [&](std::size_t i) -> char32_t {
@@ -200,16 +192,6 @@ void appendUtf16AsUtf8(std::string &out, std::string_view bytes)
         appendUtf8(out, 0xFFFD);
 }
 
-std::string_view trimBlanks(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::optional<std::pair<std::string, RegistryValue>> parseValueLine(std::string_view line, bool unicodeFile)
 {
     std::string name;
@@ -230,4 +212,4 @@ std::optional<std::pair<std::string, RegistryValue>> parseValueLine(std::string_
     return std::pair{std::move(name), std::move(*value)};
 }
 
-} // namespace platform
+} // namespace registry

@@ -10,7 +10,7 @@
 // business (registrystore.h).
 #pragma once
 
-#include "registry.h"
+#include "registry/registry.h"
 
 #include <map>
 #include <optional>
@@ -18,7 +18,7 @@
 #include <string_view>
 #include <utility>
 
-namespace platform {
+namespace registry {
 
 struct RegistryValue {
     std::uint32_t type = RegNone;
@@ -32,23 +32,8 @@ using RegistryValues = std::map<std::string, RegistryValue>;
 // line of its own; it then holds no values. Nothing when the key is not there.
 std::optional<RegistryValues> readExportedKey(std::string_view contents, std::string_view keyName);
 
-// "[HKEY_LOCAL_MACHINE\path]" gives "path" ("" for the root itself); a key of
-// another root, or a line that is not a key, gives nothing.
-std::optional<std::string_view> parseKeyHeader(std::string_view line);
-
-// A value line, "name"=data or @=data, as its lower-case name and its value;
-// nothing for anything else. `unicodeFile`: a version 5 file, whose hex(N)
-// texts are UTF-16LE.
-std::optional<std::pair<std::string, RegistryValue>> parseValueLine(std::string_view line, bool unicodeFile);
-
-// UTF-16LE bytes appended to `out` as UTF-8; a lone surrogate or an odd last
-// byte becomes U+FFFD.
-void appendUtf16AsUtf8(std::string &out, std::string_view bytes);
-
-// Names compare in any case: "PATH" is "path".
+// Names compare in any case: "PATH" is "path". The keys of RegistryValues
+// are names folded this way.
 std::string lowerAscii(std::string_view text);
 
-// Without the blanks the registry editor may leave at either end of a line.
-std::string_view trimBlanks(std::string_view text);
-
-} // namespace platform
+} // namespace registry

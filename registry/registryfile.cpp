@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "registryfile.h"
+#include "registry/registryfile.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform {
+namespace registry {
 namespace {
 
 // Up to `size` bytes from `fd`: a file that grows while it is read is read as
@@ -54,4 +54,4 @@ RegistryFile::RegistryFile(std::filesystem::path file)
     : RegistryStore([file = std::move(file)] { return readRegistryFile(file); })
 {}
 
-} // namespace platform
+} // namespace registry

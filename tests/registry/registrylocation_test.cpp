@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "hklmfile.h"
-#include "registryfile.h"
+#include "registry/registrylocation.h"
+#include "registry/registryfile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ class RegistryFilePlace : public testing::TestWithParam<Place>
 
 TEST_P(RegistryFilePlace, IsTheConfigurationFolderOfThePrefix)
 {
-    EXPECT_EQ(platform::registryFileFor(GetParam().program), GetParam().registryFile);
+    EXPECT_EQ(registry::registryFileFor(GetParam().program), GetParam().registryFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefixes, RegistryFilePlace,
@@ -31,16 +31,16 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, RegistryFilePlace,
 // program, whatever the machine that built the package had.
 TEST(InstalledRegistryFile, NamesHardinfoAsTheSystemInformationProgram)
 {
-    platform::RegistryFile registry(DIVISALIX_SOURCE_HKLM_FILE);
-    platform::RegistryHandle key = 0;
-    ASSERT_EQ(registry.openKey(platform::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
-                               platform::KeyRead, key),
-              platform::ErrorSuccess);
+    registry::RegistryFile registry(DIVISALIX_SOURCE_HKLM_FILE);
+    registry::RegistryHandle key = 0;
+    ASSERT_EQ(registry.openKey(registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
+                               registry::KeyRead, key),
+              registry::ErrorSuccess);
     unsigned char data[64] = {};
     std::uint32_t size = sizeof data, type = 0;
-    ASSERT_EQ(registry.queryValue(key, "PATH", type, data, size), platform::ErrorSuccess);
+    ASSERT_EQ(registry.queryValue(key, "PATH", type, data, size), registry::ErrorSuccess);
     registry.closeKey(key);
-    EXPECT_EQ(type, platform::RegSz);
+    EXPECT_EQ(type, registry::RegSz);
     EXPECT_STREQ(reinterpret_cast<const char *>(data), "/usr/bin/hardinfo");
 }
 

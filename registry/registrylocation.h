@@ -11,8 +11,8 @@
 
 #include <filesystem>
 
-namespace platform {
+namespace registry {
 
 std::filesystem::path registryFileFor(const std::filesystem::path &program);
 
-} // namespace platform
+} // namespace registry

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "registrystore.h"
+#include "registry/registrystore.h"
 
-#include "../registrytext.h"
+#include "tests/registrytext.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace platform;
+using namespace registry;
 
 const RegistryHandle Hklm = HkeyLocalMachine;
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 //
 // The registry layer on Windows: straight through to advapi32.
-#include "registry.h"
+#include "registry/registry.h"
 
 #include <windows.h>
 
-namespace platform {
+namespace registry {
 namespace {
 
 HKEY toHkey(RegistryHandle handle)
@@ -46,4 +46,4 @@ std::unique_ptr<Registry> systemRegistry()
     return std::make_unique<Win32Registry>();
 }
 
-} // namespace platform
+} // namespace registry

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "registrystore.h"
+#include "registry/registrystore.h"
 
 #include <cstring>
 
-namespace platform {
+namespace registry {
 
 RegistryStore::RegistryStore(Source source)
     : m_source(std::move(source))
@@ -56,4 +56,4 @@ long RegistryStore::closeKey(RegistryHandle key)
     return m_open.erase(key) ? ErrorSuccess : ErrorInvalidHandle;
 }
 
-} // namespace platform
+} // namespace registry

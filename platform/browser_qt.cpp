@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "shell.h"
+#include "platform/browser.h"
 
 #include <QDesktopServices>
 #include <QUrl>

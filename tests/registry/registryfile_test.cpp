@@ -3,10 +3,10 @@
 //
 // The registry file as a file: only an ordinary file of bounded size is read,
 // whatever the path turns out to be at the moment it is opened.
-#include "registryfile.h"
+#include "registry/registryfile.h"
 
-#include "../registrytext.h"
-#include "../tempdir.h"
+#include "tests/registrytext.h"
+#include "tests/tempdir.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace platform;
+using namespace registry;
 
 const std::string Export = "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n";
 

@@ -6,12 +6,12 @@
 // folder, a FIFO, a device, a link that leads nowhere) reads as no file.
 #pragma once
 
-#include "registrystore.h"
+#include "registry/registrystore.h"
 
 #include <cstdint>
 #include <filesystem>
 
-namespace platform {
+namespace registry {
 
 class RegistryFile : public RegistryStore
 {
@@ -23,4 +23,4 @@ public:
     explicit RegistryFile(std::filesystem::path file);
 };
 
-} // namespace platform
+} // namespace registry

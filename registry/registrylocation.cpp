@@ -4,12 +4,12 @@
 // Where there is no Windows registry, HKEY_LOCAL_MACHINE is a registry file:
 // the one named when the program was built, or else the one in the
 // configuration folder of the prefix the running program sits in.
-#include "hklmfile.h"
-#include "registryfile.h"
+#include "registry/registrylocation.h"
+#include "registry/registryfile.h"
 
 #include <system_error>
 
-namespace platform {
+namespace registry {
 
 std::filesystem::path registryFileFor(const std::filesystem::path &program)
 {
@@ -38,4 +38,4 @@ std::unique_ptr<Registry> systemRegistry()
     return std::make_unique<RegistryFile>(defaultRegistryFile());
 }
 
-} // namespace platform
+} // namespace registry

@@ -10,15 +10,15 @@
 // (registryfile.h), or bytes a test or a fuzzer made.
 #pragma once
 
-#include "registry.h"
-#include "registryexport.h"
+#include "registry/registry.h"
+#include "registry/registryexport.h"
 
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace registry {
 
 class RegistryStore : public Registry
 {
@@ -43,4 +43,4 @@ private:
     RegistryHandle m_nextHandle = 0x100;
 };
 
-} // namespace platform
+} // namespace registry

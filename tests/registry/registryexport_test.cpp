@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "registryexport.h"
+#include "registry/registryexport.h"
+#include "registry/registryexport_internal.h"
+#include "registry/registryvalue.h"
 
-#include "../registrytext.h"
+#include "tests/registrytext.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,7 @@
 
 namespace {
 
-using namespace platform;
+using namespace registry;
 
 struct ParseCase {
     const char *rule;
