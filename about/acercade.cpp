@@ -27,60 +27,17 @@
 namespace {
 
 using Control = Acercade::Control;
+using about::ControlKind;
 
-enum class Kind { Picture, Label, Button };
-
-struct ControlPlace {
-    Control control;
-    const char *name;
-    Kind kind;
-    const char *caption; // nullptr: set when the window loads; for the picture, what a reader calls it
-    TwipsRect place;
-    int tab;
-};
-
-constexpr char HomePage[] = "https://divisalix.org";
-
-// The controls in the order they were laid out. Labels take no focus: their
-// tab positions only keep the others in order.
-// clang-format off
-constexpr ControlPlace ControlPlaces[] = {
-    {Control::picIcon, "picIcon", Kind::Picture, "Icono de Divisalix", {240, 240, 540, 540}, 1},
-    {Control::lblTitle, "lblTitle", Kind::Label, nullptr, {1080, 240, 3885, 480}, 4},
-    {Control::lblVersion, "lblVersion", Kind::Label, nullptr, {1050, 780, 3885, 345}, 5},
-    {Control::lblDescription, "lblDescription", Kind::Label, "Hecho por el equipo de Divisalix",
-     {1200, 1125, 3885, 330}, 3},
-    {Control::Command1, "Command1", Kind::Button, HomePage, {1680, 1440, 3015, 375}, 6},
-    {Control::cmdOK, "cmdOK", Kind::Button, "Aceptar", {840, 2160, 1500, 345}, 0},
-    {Control::cmdSysInfo, "cmdSysInfo", Kind::Button, "&Info. del sistema...", {3720, 2160, 1485, 345}, 2},
-};
-// clang-format on
-static_assert(std::size(ControlPlaces) == Acercade::ControlCount);
-
-constexpr bool tabPositionsRunFromZero()
+QString fromUtf8(std::string_view text)
 {
-    std::array<bool, std::size(ControlPlaces)> taken{};
-    for (const ControlPlace &c : ControlPlaces) {
-        if (c.tab < 0 || c.tab >= int(taken.size()) || taken[std::size_t(c.tab)])
-            return false;
-        taken[std::size_t(c.tab)] = true;
-    }
-    return true;
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
-static_assert(tabPositionsRunFromZero());
 
-// What a screen reader says beyond a caption that says too little.
-constexpr std::pair<Control, const char *> ControlDescriptions[] = {
-    {Control::Command1, "Abre la página de inicio en el navegador"},
-    {Control::cmdSysInfo, "Inicia el programa de información del sistema"},
-};
-
-constexpr int ClientWidth = 5970;
-constexpr int ClientHeight = 2775;
-constexpr int Line1Left = 240, Line1Right = 5804, Line1Top = 2040; // grey, one pixel
-
-const QColor TitleColour(255, 255, 0);
-const QColor LineColour(128, 128, 128);
+QColor colour(layout::Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 
 QPointer<Acercade> &theWindow()
 {
@@ -100,25 +57,27 @@ QLabel *makePicture(QWidget *window, const QString &name)
     return picture;
 }
 
-QWidget *makeControl(QWidget *window, const ControlPlace &c)
+QWidget *makeControl(QWidget *window, const about::ControlPlace &c)
 {
-    const QString caption = c.caption ? QString::fromUtf8(c.caption) : QString();
+    const QString caption = fromUtf8(c.caption);
     QWidget *control = nullptr;
     switch (c.kind) {
-    case Kind::Picture:
+    case ControlKind::Picture:
         control = makePicture(window, caption);
         break;
-    case Kind::Label:
+    case ControlKind::Label:
         control = new QLabel(caption, window);
-        nameAfterCaption(control);
+        widgets::nameAfterCaption(control);
         break;
-    case Kind::Button:
+    case ControlKind::Button:
         control = new QPushButton(caption, window);
-        nameAfterCaption(control);
+        widgets::nameAfterCaption(control);
         break;
     }
-    control->setObjectName(QString::fromLatin1(c.name));
-    control->setGeometry(c.place.toPixels());
+    control->setObjectName(fromUtf8(c.name));
+    control->setGeometry(widgets::toPixels(c.place));
+    if (!c.description.empty())
+        control->setAccessibleDescription(fromUtf8(c.description));
     return control;
 }
 
@@ -133,7 +92,8 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 Acercade::Services Acercade::systemServices()
 {
-    return {registry::systemRegistry, platform::fileName, platform::startProgram, ::showMessage, platform::openAddress};
+    return {registry::systemRegistry, platform::fileName, platform::startProgram, widgets::showMessage,
+            platform::openAddress};
 }
 
 void Acercade::open(const QWidget *beside, Services services)
@@ -158,29 +118,27 @@ Acercade *Acercade::current()
 }
 
 Acercade::Acercade(Services services)
-    : QDialog(nullptr, platform::ownerlessWindowType() | FixedWindowFlags)
+    : QDialog(nullptr, platform::ownerlessWindowType() | widgets::FixedWindowFlags)
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("Acercade"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(classicWindowFont());
-    setFixedSize(twipsToPixels(ClientWidth, ClientHeight));
+    setFont(widgets::classicWindowFont());
+    setFixedSize(widgets::twipsToPixels(about::ClientWidth, about::ClientHeight));
 
     std::array<QWidget *, ControlCount> inTabOrder{};
-    for (const ControlPlace &c : ControlPlaces) {
+    for (const about::ControlPlace &c : about::ControlPlaces) {
         QWidget *made = makeControl(this, c);
         m_controls[static_cast<std::size_t>(c.control)] = made;
         inTabOrder[static_cast<std::size_t>(c.tab)] = made;
     }
-    chainTabOrder(inTabOrder);
-    for (const auto &[c, description] : ControlDescriptions)
-        control(c)->setAccessibleDescription(QString::fromUtf8(description));
+    widgets::chainTabOrder(inTabOrder);
 
-    label(Control::lblTitle)->setFont(classicFont(24));
-    label(Control::lblVersion)->setFont(classicFont(12));
-    setTextColour(label(Control::lblTitle), TitleColour);
-    setTextColour(label(Control::lblVersion), TitleColour);
-    setTextColour(label(Control::lblDescription), Qt::black);
+    label(Control::lblTitle)->setFont(widgets::classicFont(about::TitlePointSize));
+    label(Control::lblVersion)->setFont(widgets::classicFont(about::VersionPointSize));
+    setTextColour(label(Control::lblTitle), colour(about::TitleColour));
+    setTextColour(label(Control::lblVersion), colour(about::TitleColour));
+    setTextColour(label(Control::lblDescription), colour(about::DescriptionColour));
 
     button(Control::cmdOK)->setDefault(true);
     connect(button(Control::cmdOK), &QPushButton::clicked, this, &QDialog::accept);
@@ -206,11 +164,11 @@ QPushButton *Acercade::button(Control c) const
 
 void Acercade::load()
 {
-    setWindowTitle(QStringLiteral("Acerca de Divisalia"));
-    label(Control::lblVersion)->setText(QStringLiteral("Versión Beta"));
-    label(Control::lblTitle)->setText(QStringLiteral("Divisalia"));
-    nameAfterCaption(label(Control::lblVersion));
-    nameAfterCaption(label(Control::lblTitle));
+    setWindowTitle(fromUtf8(about::LoadedCaption));
+    label(Control::lblVersion)->setText(fromUtf8(about::LoadedVersion));
+    label(Control::lblTitle)->setText(fromUtf8(about::LoadedTitle));
+    widgets::nameAfterCaption(label(Control::lblVersion));
+    widgets::nameAfterCaption(label(Control::lblTitle));
 }
 
 void Acercade::placeBesideOwner(const QWidget *owner)
@@ -219,20 +177,24 @@ void Acercade::placeBesideOwner(const QWidget *owner)
     // it; the owner's, from the same window manager, stands in for it.
     const QRect ownerFrame = owner->frameGeometry();
     const QSize frame = size() + (ownerFrame.size() - owner->size());
-    move(placeBeside(ownerFrame, frame, owner->screen()->availableGeometry()));
+    const QRect screen = owner->screen()->availableGeometry();
+    const about::Point place =
+        about::placeBeside({ownerFrame.x(), ownerFrame.y(), ownerFrame.width(), ownerFrame.height()},
+                           {frame.width(), frame.height()}, {screen.x(), screen.y(), screen.width(), screen.height()});
+    move(place.x, place.y);
 }
 
 void Acercade::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(LineColour, 1)); // one pixel at 96 DPI, scaled with the layout
-    const int y = twipsToPixels(Line1Top);
-    painter.drawLine(twipsToPixels(Line1Left), y, twipsToPixels(Line1Right), y);
+    painter.setPen(QPen(colour(about::Line1.colour), 1)); // one pixel at 96 DPI, scaled with the layout
+    const int y = layout::twipsToPixels(about::Line1.top);
+    painter.drawLine(layout::twipsToPixels(about::Line1.left), y, layout::twipsToPixels(about::Line1.right), y);
 }
 
 void Acercade::openHomePage()
 {
-    m_homePageResult = m_services.openAddress(this, QString::fromLatin1(HomePage));
+    m_homePageResult = m_services.openAddress(this, fromUtf8(about::HomePage));
 }
 
 void Acercade::StartSysInfo()

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "about/acercadeform.h"
 #include "registry/registry.h"
 
 class QLabel;
@@ -38,9 +39,8 @@ public:
     };
     static Services systemServices();
 
-    // The controls, in the order they were laid out.
-    enum class Control { picIcon, lblTitle, lblVersion, lblDescription, Command1, cmdOK, cmdSysInfo };
-    static constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::cmdSysInfo) + 1;
+    using Control = about::Control;
+    static constexpr std::size_t ControlCount = about::ControlCount;
 
     // The converter's About key: loads the window with `services` if it is not
     // open (placed beside `beside`) and shows it, or brings the open one to
@@ -56,7 +56,8 @@ public:
     bool GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
                      std::string &KeyVal);
 
-    // What the home-page button's last opening returned; nothing reads it.
+    // What the home-page button's last opening returned, kept as the
+    // window's own record of it; only tests look.
     std::intptr_t homePageResult() const { return m_homePageResult; }
 
 protected:

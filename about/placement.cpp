@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+namespace about {
 namespace {
 
 // Free pixels between the two frames.
@@ -12,27 +13,30 @@ constexpr int Gap = 15;
 // `rect` moved the least that puts it inside `area`; when it is larger than
 // the area, its top-left corner goes to the area's, keeping the title bar
 // within reach.
-QRect movedInside(QRect rect, const QRect &area)
+Rect movedInside(Rect rect, const Rect &area)
 {
-    rect.moveLeft(std::max(area.left(), std::min(rect.left(), area.right() + 1 - rect.width())));
-    rect.moveTop(std::max(area.top(), std::min(rect.top(), area.bottom() + 1 - rect.height())));
+    rect.x = std::max(area.x, std::min(rect.x, area.right() - rect.width));
+    rect.y = std::max(area.y, std::min(rect.y, area.bottom() - rect.height));
     return rect;
 }
 
 } // namespace
 
-QPoint placeBeside(const QRect &owner, const QSize &frame, const QRect &available)
+Point placeBeside(const Rect &owner, Size frame, const Rect &available)
 {
-    const QRect sides[] = {
-        {QPoint(owner.right() + 1 + Gap, owner.top()), frame},
-        {QPoint(owner.left() - Gap - frame.width(), owner.top()), frame},
-        {QPoint(owner.left(), owner.bottom() + 1 + Gap), frame},
-        {QPoint(owner.left(), owner.top() - Gap - frame.height()), frame},
+    const Rect sides[] = {
+        {owner.right() + Gap, owner.y, frame.width, frame.height},
+        {owner.x - Gap - frame.width, owner.y, frame.width, frame.height},
+        {owner.x, owner.bottom() + Gap, frame.width, frame.height},
+        {owner.x, owner.y - Gap - frame.height, frame.width, frame.height},
     };
-    for (const QRect &side : sides) {
-        const QRect place = movedInside(side, available);
+    for (const Rect &side : sides) {
+        const Rect place = movedInside(side, available);
         if (available.contains(place) && !place.intersects(owner))
-            return place.topLeft();
+            return {place.x, place.y};
     }
-    return movedInside(sides[0], available).topLeft();
+    const Rect inside = movedInside(sides[0], available);
+    return {inside.x, inside.y};
 }
+
+} // namespace about

@@ -2,9 +2,30 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+namespace about {
+
+// Screen rectangles in the window system's pixels; `right()` and `bottom()`
+// are the first pixels past the rectangle.
+struct Point {
+    int x, y;
+    friend bool operator==(Point, Point) = default;
+};
+struct Size {
+    int width, height;
+};
+struct Rect {
+    int x, y, width, height;
+    constexpr int right() const { return x + width; }
+    constexpr int bottom() const { return y + height; }
+    constexpr bool contains(const Rect &r) const
+    {
+        return r.x >= x && r.y >= y && r.right() <= right() && r.bottom() <= bottom();
+    }
+    constexpr bool intersects(const Rect &r) const
+    {
+        return r.x < right() && x < r.right() && r.y < bottom() && y < r.bottom();
+    }
+};
 
 // Where a window whose frame (title bar and border included) measures `frame`
 // goes beside the frame `owner`, wholly inside `available`, the part of the
@@ -14,4 +35,6 @@
 // right as the screen allows. A converter at the right edge of a 1280-pixel
 // screen thus gets the About window on its left, not at x = 1291 where no one
 // sees it. The result is the frame's top-left corner.
-QPoint placeBeside(const QRect &owner, const QSize &frame, const QRect &available);
+Point placeBeside(const Rect &owner, Size frame, const Rect &available);
+
+} // namespace about

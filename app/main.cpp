@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     // 8-point MS Sans Serif). Otherwise the display, whose text layout is
     // made before it takes its window's font, would load the desktop's font
     // as a second font file at start.
-    QApplication::setFont(classicWindowFont());
+    QApplication::setFont(widgets::classicWindowFont());
 
     Calculadora calculadora;
     QObject::connect(&calculadora, &Calculadora::acercaPressed, &calculadora,

@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Divisalix"));
     window.setWindowTitle(QStringLiteral("Text"));
-    window.setFont(classicWindowFont());
+    window.setFont(widgets::classicWindowFont());
     window.setFixedSize(331, 252);
     window.show();
     return QApplication::exec();

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "converter/calculadora.h"
 
-#include "widgets/accessiblename.h"
+#include "converter/keypad.h"
+#include "converter/messages.h"
 #include "resources/artwork.h"
+#include "widgets/accessiblename.h"
 #include "widgets/classicfont.h"
 #include "widgets/message.h"
-#include "converter/numbertext.h"
 #include "widgets/taborder.h"
 #include "widgets/twips.h"
 #include "widgets/windowflags.h"
@@ -20,58 +21,10 @@
 
 namespace {
 
-using Key = Calculadora::Key;
-
-struct KeyPlace {
-    Key key;
-    const char *name;
-    const char *caption;
-    TwipsRect place;
-    int tab;
-};
-
-// The keys in the order they were laid out. The display sits at
-// (240, 240, 2055, 375) with tab position 0.
-constexpr TwipsRect DisplayPlace{240, 240, 2055, 375};
-constexpr KeyPlace KeyPlaces[] = {
-    {Key::Apesetas, "Apesetas", "Pts", {240, 1200, 735, 375}, 12},
-    {Key::Aeuros, "Aeuros", "Euro", {1080, 1200, 735, 375}, 13},
-    {Key::Siete, "Siete", "7", {240, 1800, 375, 375}, 10},
-    {Key::Ocho, "Ocho", "8", {840, 1800, 375, 375}, 9},
-    {Key::Nueve, "Nueve", "9", {1440, 1800, 375, 375}, 8},
-    {Key::Borrar, "Borrar", "C", {1920, 1800, 495, 1335}, 11},
-    {Key::Cuatro, "Cuatro", "4", {240, 2280, 375, 375}, 5},
-    {Key::Cinco, "Cinco", "5", {840, 2280, 375, 375}, 6},
-    {Key::Seis, "Seis", "6", {1440, 2280, 375, 375}, 7},
-    {Key::Uno, "Uno", "1", {240, 2760, 375, 375}, 2},
-    {Key::Dos, "Dos", "2", {840, 2760, 375, 375}, 3},
-    {Key::Tres, "Tres", "3", {1440, 2760, 375, 375}, 4},
-    {Key::Cero, "Cero", "0", {240, 3240, 375, 375}, 1},
-    {Key::Punto, "Punto", ".", {840, 3240, 375, 375}, 14},
-    {Key::Acerca, "Acerca", "&Acerca de", {1440, 3240, 975, 375}, 15},
-};
-// What a screen reader says beyond a caption that says too little.
-constexpr std::pair<Key, const char *> KeyDescriptions[] = {
-    {Key::Borrar, "Borra la pantalla"},
-    {Key::Punto, "Escribe la coma decimal"},
-    {Key::Apesetas, "Convierte de euros a pesetas"},
-    {Key::Aeuros, "Convierte de pesetas a euros"},
-};
-constexpr int ClientWidth = 4965;
-constexpr int ClientHeight = 3780;
-
-const QString UnreadableMessage = QStringLiteral("El texto de la pantalla no es un número que se pueda convertir.");
-const QString TooLargeMessage = QStringLiteral("El resultado es demasiado grande para mostrarlo.");
-
-// The line edit lays its whole text out again at every repaint, the caret's
-// blink included: with a million characters pasted in, the idle program kept
-// a third of a core busy, and with ten million a key took seconds. At 1000
-// characters the cost is lost in the noise, and the longest amount anyone
-// means fits twice over (the largest double written out with its grouping
-// points takes 411).
-constexpr int MaxDisplayLength = 1000;
-const QString TooLongMessage =
-    QStringLiteral("El texto es demasiado largo: la pantalla admite %1 caracteres como máximo.").arg(MaxDisplayLength);
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // An edit that would make the display longer than it may be is refused; the
 // line edit then undoes the whole edit, so a paste is never cut short.
@@ -81,70 +34,70 @@ public:
     using QValidator::QValidator;
     State validate(QString &text, int &) const override
     {
-        return text.size() <= MaxDisplayLength ? Acceptable : Invalid;
+        return converter::fitsDisplay(std::size_t(text.size())) ? Acceptable : Invalid;
     }
 };
 
 } // namespace
 
 Calculadora::Calculadora(QWidget *parent)
-    : QWidget(parent, Qt::Window | FixedWindowFlags)
-    , m_reportError(showWarning)
+    : QWidget(parent, Qt::Window | widgets::FixedWindowFlags)
+    , m_reportError(widgets::showWarning)
+    , m_beep(widgets::beep)
 {
     setObjectName(QStringLiteral("Calculadora"));
-    setWindowTitle(QStringLiteral("Divisalix"));
+    setWindowTitle(fromUtf8(converter::WindowCaption));
     setWindowIcon(applicationIcon());
-    setFixedSize(twipsToPixels(ClientWidth, ClientHeight));
-    setFont(classicWindowFont());
+    setFixedSize(widgets::twipsToPixels(converter::ClientWidth, converter::ClientHeight));
+    setFont(widgets::classicWindowFont());
 
     Display = new QLineEdit(this);
-    Display->setObjectName(QStringLiteral("Display"));
-    Display->setGeometry(DisplayPlace.toPixels());
+    Display->setObjectName(fromUtf8(converter::Display.name));
+    Display->setGeometry(widgets::toPixels(converter::Display.place));
     limitDisplayLength();
-    Display->setAccessibleName(QStringLiteral("Pantalla"));
-    Display->setAccessibleDescription(QStringLiteral("El importe que se convierte"));
+    Display->setAccessibleName(fromUtf8(converter::Display.accessibleName));
+    Display->setAccessibleDescription(fromUtf8(converter::Display.description));
 
     makeKeys();
     connectKeys();
     Display->setFocus();
 }
 
-// The keys from their table, and the tab order from their places in it (the
-// display comes first).
 void Calculadora::makeKeys()
 {
-    std::array<QWidget *, KeyCount + 1> inTabOrder{Display};
-    for (const KeyPlace &k : KeyPlaces) {
-        auto *button = new QPushButton(QString::fromUtf8(k.caption), this);
-        button->setObjectName(QString::fromLatin1(k.name));
-        button->setGeometry(k.place.toPixels());
+    std::array<QWidget *, KeyCount + 1> inTabOrder{};
+    inTabOrder[std::size_t(converter::Display.tab)] = Display;
+    for (const converter::KeyPlace &k : converter::KeyPlaces) {
+        auto *button = new QPushButton(fromUtf8(k.caption), this);
+        button->setObjectName(fromUtf8(k.name));
+        button->setGeometry(widgets::toPixels(k.place));
         button->setAutoDefault(false);
-        nameAfterCaption(button);
+        widgets::nameAfterCaption(button);
+        if (!k.description.empty())
+            button->setAccessibleDescription(fromUtf8(k.description));
         m_keys[static_cast<std::size_t>(k.key)] = button;
         inTabOrder[static_cast<std::size_t>(k.tab)] = button;
     }
-    chainTabOrder(inTabOrder);
-    for (const auto &[k, description] : KeyDescriptions)
-        key(k)->setAccessibleDescription(QString::fromUtf8(description));
+    widgets::chainTabOrder(inTabOrder);
 }
 
 void Calculadora::connectKeys()
 {
-    for (int digit = 0; digit <= 9; ++digit) {
-        const QChar c(u'0' + digit);
-        connect(key(static_cast<Key>(digit)), &QPushButton::clicked, this, [this, c] { appendToDisplay(c); });
+    for (const converter::KeyPlace &k : converter::KeyPlaces) {
+        if (k.key != Key::Acerca)
+            connect(key(k.key), &QPushButton::clicked, this, [this, pressed = k.key] { keyPressed(pressed); });
     }
-    connect(key(Key::Punto), &QPushButton::clicked, this,
-            [this] { appendToDisplay(QChar::fromLatin1(converter::DecimalSeparator)); });
-    connect(key(Key::Borrar), &QPushButton::clicked, this, &Calculadora::clearClicked);
-    connect(key(Key::Aeuros), &QPushButton::clicked, this, [this] { convertClicked(converter::Direction::ToEuros); });
-    connect(key(Key::Apesetas), &QPushButton::clicked, this, [this] { convertClicked(converter::Direction::ToPesetas); });
     connect(key(Key::Acerca), &QPushButton::clicked, this, &Calculadora::acercaPressed);
 }
 
 void Calculadora::setErrorReporter(ErrorReporter reporter)
 {
     m_reportError = std::move(reporter);
+}
+
+void Calculadora::setBeeper(Beeper beeper)
+{
+    m_beep = std::move(beeper);
 }
 
 void Calculadora::paintEvent(QPaintEvent *)
@@ -166,7 +119,7 @@ void Calculadora::limitDisplayLength()
     // million pasted characters would cost hundreds of megabytes only to be
     // refused. Its maximum length, one beyond ours, cuts such a paste short
     // first, and the validator then refuses what is left, whole.
-    Display->setMaxLength(MaxDisplayLength + 1);
+    Display->setMaxLength(int(converter::MaxDisplayLength) + 1);
     Display->setValidator(new LengthLimit(Display));
     connect(Display, &QLineEdit::inputRejected, this, &Calculadora::editRefused);
 }
@@ -183,48 +136,27 @@ void Calculadora::editRefused()
         this,
         [this] {
             m_refusalPending = false;
-            m_reportError(this, TooLongMessage);
+            refuse(converter::TooLongMessage);
         },
         Qt::QueuedConnection);
 }
 
-bool Calculadora::showInDisplay(const QString &text)
+void Calculadora::refuse(std::string_view message)
 {
-    if (text.size() > MaxDisplayLength) {
-        m_reportError(this, TooLongMessage);
-        return false;
-    }
-    Display->setText(text);
-    return true;
+    m_beep();
+    m_reportError(this, fromUtf8(message));
 }
 
-void Calculadora::appendToDisplay(QChar c)
+void Calculadora::keyPressed(Key key)
 {
-    showInDisplay(Display->text() + c);
-}
-
-void Calculadora::clearClicked()
-{
-    showInDisplay(QStringLiteral(" "));
-    Cantidad = 0.0;
-    Resultado = 0.0;
-}
-
-void Calculadora::convertClicked(converter::Direction direction)
-{
-    const auto result = converter::convert(Display->text().toStdString(), direction);
-    switch (result.error) {
-    case converter::ConversionError::None:
-        break;
-    case converter::ConversionError::Unreadable:
-        m_reportError(this, UnreadableMessage);
-        return;
-    case converter::ConversionError::TooLarge:
-        m_reportError(this, TooLargeMessage);
+    const converter::KeyOutcome outcome = converter::pressKey(key, Display->text().toStdString());
+    if (!outcome.display) {
+        refuse(outcome.refusal);
         return;
     }
-    if (!showInDisplay(QString::fromStdString(result.display)))
-        return;
-    Cantidad = result.cantidad;
-    Resultado = result.resultado;
+    Display->setText(QString::fromStdString(*outcome.display));
+    if (outcome.fields) {
+        Cantidad = outcome.fields->cantidad;
+        Resultado = outcome.fields->resultado;
+    }
 }

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// The converter window: a display, a keypad, two conversion keys and the key
-// that asks for the About window. Each key's handler edits the display text
-// or hands it to the conversion unit (conversion.h) and writes back what that
-// returns; the window keeps the last conversion's amount and result. The
-// display takes at most 1000 characters: a key, a paste or a typed character
-// that would make it longer changes nothing and is reported. Opening the
-// About window is left to whoever listens to acercaPressed().
+// The converter window on Qt: it draws the display and the keys from their
+// table (calculadoraform.h), hands each key press with the display's text to
+// the keypad's rules (keypad.h) and writes back what they return, and keeps
+// the last conversion's amount and result. A refused key or edit changes
+// nothing; the window beeps and says why. Opening the About window is left
+// to whoever listens to acercaPressed().
 #pragma once
+
+#include "converter/calculadoraform.h"
 
 #include <QPixmap>
 #include <QString>
@@ -16,8 +17,7 @@
 
 #include <array>
 #include <functional>
-
-#include "converter/conversion.h"
+#include <string_view>
 
 class QLineEdit;
 class QPushButton;
@@ -27,22 +27,20 @@ class Calculadora : public QWidget
     Q_OBJECT
 
 public:
-    // clang-format off
-    enum class Key {
-        Cero, Uno, Dos, Tres, Cuatro, Cinco, Seis, Siete, Ocho, Nueve,
-        Punto, Borrar, Apesetas, Aeuros, Acerca,
-    };
-    // clang-format on
-    static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Acerca) + 1;
+    using Key = converter::Key;
+    static constexpr std::size_t KeyCount = converter::KeyCount;
 
-    // Tells the user why a conversion or an edit changed nothing. The default
-    // beeps and shows a modal message box; tests put in something that does
-    // not block.
+    // Tells the user why a key or an edit changed nothing. The default shows
+    // a modal message box; tests put in something that does not block.
     using ErrorReporter = std::function<void(QWidget *window, const QString &message)>;
+    // Goes with every refusal, before the message. The default is the
+    // system's beep.
+    using Beeper = std::function<void()>;
 
     explicit Calculadora(QWidget *parent = nullptr);
 
     void setErrorReporter(ErrorReporter reporter);
+    void setBeeper(Beeper beeper);
     double cantidad() const { return Cantidad; }
     double resultado() const { return Resultado; }
 
@@ -57,16 +55,15 @@ private:
     void connectKeys();
     void limitDisplayLength();
     void editRefused();
-    bool showInDisplay(const QString &text);
-    void appendToDisplay(QChar c);
-    void clearClicked();
-    void convertClicked(converter::Direction direction);
+    void refuse(std::string_view message);
+    void keyPressed(Key key);
     QPushButton *key(Key k) const { return m_keys[static_cast<std::size_t>(k)]; }
 
     QLineEdit *Display = nullptr;
     std::array<QPushButton *, KeyCount> m_keys{};
     QPixmap m_background; // chosen at the first paint, for that screen's density
     ErrorReporter m_reportError;
+    Beeper m_beep;
     bool m_refusalPending = false;
 
     double Cantidad = 0.0;

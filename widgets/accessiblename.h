@@ -5,9 +5,13 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace widgets {
+
 // A screen reader names a button or label by the caption it shows, without
 // the "&" that marks its access key: "&Acerca de" is read as "Acerca de".
 inline void nameAfterCaption(QWidget *control)
 {
     control->setAccessibleName(control->property("text").toString().remove(u'&'));
 }
+
+} // namespace widgets

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QStringList>
 
+namespace widgets {
+
 // "MS Sans Serif", the font the windows were laid out with, asked for by
 // name. Where it is not installed, a sans-serif of the same point size stands
 // in: first those as narrow as Arial, so that captions such as "Info. del
@@ -23,3 +25,5 @@ inline QFont classicWindowFont()
 {
     return classicFont(8);
 }
+
+} // namespace widgets

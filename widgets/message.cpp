@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace widgets {
 namespace {
 
 void showMessageBox(QWidget *window, QMessageBox::Icon icon, const QString &message)
@@ -22,6 +23,12 @@ void showMessage(QWidget *window, const QString &message)
 
 void showWarning(QWidget *window, const QString &message)
 {
-    QApplication::beep();
     showMessageBox(window, QMessageBox::Warning, message);
 }
+
+void beep()
+{
+    QApplication::beep();
+}
+
+} // namespace widgets

@@ -5,10 +5,18 @@
 class QString;
 class QWidget;
 
+namespace widgets {
+
 // The program's message box: modal over `window`, titled "Divisalix", with an
 // OK button only. Returns when the user has closed it.
 void showMessage(QWidget *window, const QString &message);
 
-// The same for a request that was refused (a conversion that changed
-// nothing): a beep first, and the warning icon.
+// The same with the warning icon, for a request that was refused (a
+// conversion that changed nothing). The beep that goes with a refusal is
+// the window's to give (beep()), so that tests can hear it.
 void showWarning(QWidget *window, const QString &message);
+
+// The system's beep.
+void beep();
+
+} // namespace widgets

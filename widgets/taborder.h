@@ -6,6 +6,8 @@
 
 #include <span>
 
+namespace widgets {
+
 // Tab moves the focus through `controls` in the order given: both windows
 // list their controls by tab position in their tables of places.
 inline void chainTabOrder(std::span<QWidget *const> controls)
@@ -13,3 +15,5 @@ inline void chainTabOrder(std::span<QWidget *const> controls)
     for (std::size_t i = 1; i < controls.size(); ++i)
         QWidget::setTabOrder(controls[i - 1], controls[i]);
 }
+
+} // namespace widgets

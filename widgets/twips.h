@@ -1,32 +1,26 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// Window layouts are written in twips (1/1440 inch), the unit the layouts
-// were drawn in. At 96 dots per inch that is 15 twips a pixel; Qt takes the
-// screen's scale factor from there.
+// Places in twips as Qt's pixels. Qt's pixels are device-independent: on a
+// dense screen Qt scales them itself, so the classic 96 dots per inch hold.
 #pragma once
+
+#include "layout/twips.h"
 
 #include <QRect>
 #include <QSize>
 
-inline constexpr int TwipsPerPixel = 15;
+namespace widgets {
 
-constexpr int twipsToPixels(int twips)
+inline QRect toPixels(const layout::TwipsRect &r)
 {
-    return twips / TwipsPerPixel;
+    using layout::twipsToPixels;
+    return {twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height)};
 }
-
-// Left, top, width and height in twips, from the client area's top-left.
-struct TwipsRect {
-    int left, top, width, height;
-
-    QRect toPixels() const
-    {
-        return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-    }
-};
 
 inline QSize twipsToPixels(int width, int height)
 {
-    return {twipsToPixels(width), twipsToPixels(height)};
+    return {layout::twipsToPixels(width), layout::twipsToPixels(height)};
 }
+
+} // namespace widgets

@@ -5,6 +5,8 @@
 #include "converter/numberwriter.h"
 #include "converter/rounding.h"
 
+#include "tests/rulename.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -25,15 +27,6 @@ struct ConversionCase {
     std::string expected; // the new display, or empty when refused
     ConversionError error = ConversionError::None;
 };
-
-// Test names from the rule texts, so that a failure says which rule broke.
-template <typename Case> std::string ruleName(const testing::TestParamInfo<Case> &info)
-{
-    std::string name;
-    for (const char *c = info.param.rule; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name + "_" + std::to_string(info.index);
-}
 
 template <typename Case> void printRule(const Case &c, std::ostream *os)
 {

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "converter/keypad.h"
+
+#include "converter/conversion.h"
+#include "converter/messages.h"
+#include "converter/numbertext.h"
+
+namespace converter {
+namespace {
+
+KeyOutcome shown(std::string text, std::optional<Fields> fields = std::nullopt)
+{
+    if (!fitsDisplay(displayLength(text)))
+        return {std::nullopt, TooLongMessage, std::nullopt};
+    return {std::move(text), {}, fields};
+}
+
+KeyOutcome convertDisplay(std::string_view display, Direction direction)
+{
+    Conversion result = convert(display, direction);
+    if (result.error != ConversionError::None)
+        return {std::nullopt, messageFor(result.error), std::nullopt};
+    return shown(std::move(result.display), Fields{result.cantidad, result.resultado});
+}
+
+} // namespace
+
+std::size_t displayLength(std::string_view text)
+{
+    std::size_t units = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // A lead byte starts a character; four-byte ones need two units.
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+KeyOutcome pressKey(Key key, std::string_view display)
+{
+    switch (key) {
+    case Key::Punto:
+        // The caption is a point, but the key writes the decimal comma the
+        // converter reads and writes.
+        return shown(std::string(display) + DecimalSeparator);
+    case Key::Borrar:
+        // One space, not an empty text: an empty display converts as 0,
+        // while this one is refused until a digit follows.
+        return shown(" ", Fields{});
+    case Key::Aeuros:
+        return convertDisplay(display, Direction::ToEuros);
+    case Key::Apesetas:
+        return convertDisplay(display, Direction::ToPesetas);
+    case Key::Acerca:
+        return {std::string(display), {}, std::nullopt};
+    default:
+        return shown(std::string(display) + static_cast<char>('0' + static_cast<int>(key)));
+    }
+}
+
+} // namespace converter

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// Places of windows and controls, as both front ends read them: in twips,
+// 1/1440 of an inch, measured from the top-left corner of a window's client
+// area. A front end turns them into its own pixels with the screen's density;
+// at 96 dots per inch 15 twips make a pixel. Also the compile-time check
+// that a table's tab positions are each used once and run from zero.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace layout {
+
+inline constexpr int TwipsPerInch = 1440;
+inline constexpr int StandardDpi = 96;
+
+// Whole pixels, rounded down as the classic window system does, so that at
+// 96 DPI the display at 240 twips lies at pixel 16 and is 137 wide, not 138.
+constexpr int twipsToPixels(int twips, int dpi = StandardDpi)
+{
+    return twips * dpi / TwipsPerInch;
+}
+
+struct TwipsRect {
+    int left, top, width, height;
+};
+
+struct Rgb {
+    unsigned char red, green, blue;
+};
+
+// Whether the tab positions of a table of places are 0, 1, 2 ... in some
+// order, each once: a table with a gap or a repeat would leave a control out
+// of the Tab key's round.
+template <typename Place, std::size_t N> constexpr bool tabPositionsRunFromZero(const Place (&places)[N])
+{
+    std::array<bool, N> taken{};
+    for (const Place &p : places) {
+        if (p.tab < 0 || p.tab >= int(N) || taken[std::size_t(p.tab)])
+            return false;
+        taken[std::size_t(p.tab)] = true;
+    }
+    return true;
+}
+
+} // namespace layout

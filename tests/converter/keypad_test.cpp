@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "converter/keypad.h"
+
+#include "converter/messages.h"
+
+#include "tests/rulename.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using converter::Key;
+
+struct KeyCase {
+    const char *rule;
+    std::string display;
+    Key key;
+    std::optional<std::string> expected; // nothing: refused
+    std::string_view refusal = {};
+};
+
+const KeyCase Keys[] = {
+    {"a digit is appended to an empty display", "", Key::Siete, "7"},
+    {"leading zeros are kept", "0", Key::Cero, "00"},
+    {"digits continue a result", "6,01", Key::Cinco, "6,015"},
+    {"the decimal key appends a comma", "1", Key::Punto, "1,"},
+    {"the decimal key on an empty display", "", Key::Punto, ","},
+    {"a second comma is not refused", "1,", Key::Punto, "1,,"},
+    {"C leaves one space", "1234,5", Key::Borrar, " "},
+    {"a digit after C follows the space", " ", Key::Cinco, " 5"},
+    {"typed letters are extended too", "abc", Key::Uno, "abc1"},
+    {"Euro converts pesetas", "1000", Key::Aeuros, "6,01"},
+    {"Pts converts euros", "1", Key::Apesetas, "166,39"},
+    {"Euro on an empty display gives 0", "", Key::Aeuros, "0"},
+    {"Euro on the space C leaves is refused", " ", Key::Aeuros, std::nullopt, converter::UnreadableMessage},
+    {"Pts on an overflowing amount is refused", "1,1E+306", Key::Apesetas, std::nullopt, converter::TooLargeMessage},
+    {"the About key leaves the display", "12", Key::Acerca, "12"},
+    {"a digit that reaches the limit is taken", std::string(999, '1'), Key::Dos, std::string(999, '1') + "2"},
+    {"a digit beyond the limit is refused", std::string(1000, '1'), Key::Dos, std::nullopt, converter::TooLongMessage},
+    {"the decimal key beyond the limit is refused", std::string(1000, '1'), Key::Punto, std::nullopt,
+     converter::TooLongMessage},
+    {"C on an overlong display still clears it", std::string(5000, '1'), Key::Borrar, " "},
+};
+
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
+
+class KeyTable : public testing::TestWithParam<KeyCase>
+{};
+
+TEST_P(KeyTable, EditsTheDisplayOrRefusesWithItsMessage)
+{
+    const KeyCase &c = GetParam();
+    const converter::KeyOutcome outcome = converter::pressKey(c.key, c.display);
+    EXPECT_EQ(outcome.display, c.expected);
+    EXPECT_EQ(outcome.refusal, c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, KeyTable, testing::ValuesIn(Keys), ruleName<KeyCase>);
+
+TEST(KeyFields, ConversionSetsBothAndClearZeroesThem)
+{
+    const auto converted = converter::pressKey(Key::Aeuros, "1000");
+    ASSERT_TRUE(converted.fields);
+    EXPECT_EQ(converted.fields->cantidad, 1000.0);
+    EXPECT_EQ(converted.fields->resultado, 1000.0 / 166.386);
+
+    const auto cleared = converter::pressKey(Key::Borrar, "6,01");
+    ASSERT_TRUE(cleared.fields);
+    EXPECT_EQ(cleared.fields->cantidad, 0.0);
+    EXPECT_EQ(cleared.fields->resultado, 0.0);
+
+    EXPECT_FALSE(converter::pressKey(Key::Uno, "6,01").fields);
+    EXPECT_FALSE(converter::pressKey(Key::Aeuros, "abc").fields);
+}
+
+TEST(DisplayLength, CountsAsTheTextBoxesDoInUtf16Units)
+{
+    EXPECT_EQ(converter::displayLength(""), 0u);
+    EXPECT_EQ(converter::displayLength("12,5"), 4u);
+    EXPECT_EQ(converter::displayLength("5 €"), 3u);        // € is three bytes, one unit
+    EXPECT_EQ(converter::displayLength("\U0001F4B6"), 2u); // beyond the BMP: a surrogate pair
+}
+
+TEST(TooLongMessage, NamesTheLimit)
+{
+    EXPECT_NE(converter::TooLongMessage.find(std::to_string(converter::MaxDisplayLength) + " caracteres"),
+              std::string_view::npos);
+}
+
+} // namespace
