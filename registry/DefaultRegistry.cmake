@@ -4,18 +4,20 @@
 # The registry file that stands in for HKEY_LOCAL_MACHINE.
 #
 # Installed (and packaged): hklm.reg from the sources, naming Debian's
-# system-information program, the same whoever builds it. It goes to the
-# configuration folder of the installation prefix: /etc for /usr, else
-# PREFIX/etc. A path given to install(FILES) cannot depend on the prefix
-# chosen at install time, hence the install script.
+# system-information program, the same whoever builds it. It goes where the
+# installed program will look for it (registrylocation.h), which depends on
+# the prefix chosen at install time: the install script asks the program's
+# own rule.
+add_executable(printregistrylocation printregistrylocation.cpp)
+target_link_libraries(printregistrylocation PRIVATE divisalix_registry)
 install(CODE "set(DIVISALIX_HKLM_SOURCE \"${CMAKE_CURRENT_SOURCE_DIR}/hklm.reg\")")
+install(CODE "set(DIVISALIX_PRINT_LOCATION \"$<TARGET_FILE:printregistrylocation>\")")
+install(CODE "set(DIVISALIX_BINDIR \"${CMAKE_INSTALL_BINDIR}\")")
 install(CODE [[
-    if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-        set(_etc "/etc")
-    else()
-        set(_etc "${CMAKE_INSTALL_PREFIX}/etc")
-    endif()
-    file(INSTALL DESTINATION "${_etc}/divisalix" TYPE FILE FILES "${DIVISALIX_HKLM_SOURCE}")
+    execute_process(
+        COMMAND "${DIVISALIX_PRINT_LOCATION}" "${CMAKE_INSTALL_PREFIX}/${DIVISALIX_BINDIR}/divisalix"
+        OUTPUT_VARIABLE _folder COMMAND_ERROR_IS_FATAL ANY)
+    file(INSTALL DESTINATION "${_folder}" TYPE FILE FILES "${DIVISALIX_HKLM_SOURCE}")
 ]])
 
 # The build tree's own, read by build/bin/divisalix: it names whichever
