@@ -57,13 +57,16 @@ private:
 
     std::unique_ptr<Calculadora> m_window;
     QStringList m_reports;
+    int m_beeps = 0;
 };
 
 void CalculadoraTest::init()
 {
     m_reports.clear();
+    m_beeps = 0;
     m_window = std::make_unique<Calculadora>();
     m_window->setErrorReporter([this](QWidget *, const QString &message) { m_reports << message; });
+    m_window->setBeeper([this] { ++m_beeps; });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -174,6 +177,7 @@ void CalculadoraTest::keystrokes()
     run(steps);
     QCOMPARE(display()->text(), expected);
     QVERIFY(m_reports.isEmpty());
+    QCOMPARE(m_beeps, 0);
 }
 
 void CalculadoraTest::tabFollowsTheKeypadOrder()
@@ -248,6 +252,7 @@ void CalculadoraTest::conversionReachesDisplayAndFields()
     QCOMPARE(m_window->cantidad(), cantidad);
     QCOMPARE(m_window->resultado(), resultado);
     QVERIFY(m_reports.isEmpty());
+    QCOMPARE(m_beeps, 0);
 }
 
 void CalculadoraTest::refusedConversionChangesNothing_data()
@@ -279,6 +284,7 @@ void CalculadoraTest::refusedConversionChangesNothing()
     QCOMPARE(m_window->cantidad(), cantidad);
     QCOMPARE(m_window->resultado(), resultado);
     QCOMPARE(m_reports, QStringList{message});
+    QCOMPARE(m_beeps, 1);
 }
 
 void CalculadoraTest::refusalIsToldInAMessageBox_data()
@@ -358,6 +364,7 @@ void CalculadoraTest::displayTakesUpToItsLimit()
     const bool refused = expected.isEmpty();
     QCOMPARE(display()->text(), refused ? start : expected);
     QCOMPARE(m_reports, refused ? QStringList{TooLongMessage} : QStringList{});
+    QCOMPARE(m_beeps, refused ? 1 : 0);
 }
 
 QTEST_MAIN(CalculadoraTest)
