@@ -4,8 +4,9 @@
 // What the registry editor writes, the registry layer reads back: a key, a
 // value name and a text made from the fuzzer's bytes are written in an
 // export form the reader takes (REGEDIT4, version 5 in UTF-8 and in
-// UTF-16LE, and hex(1), wrapped as the editor wraps it), among keys that
-// must not be mistaken for it, and looked up in other letter case. The
+// UTF-16LE, and hex(1) with its terminating zero, wrapped as the editor
+// wraps it), among keys that must not be mistaken for it, and looked up in
+// other letter case. The
 // reader must give back exactly that text, with its terminating zero; and
 // GetKeyValue, through the registry layer, that text up to its first zero,
 // or nothing when it takes more than 1024 bytes.
@@ -197,10 +198,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
 
     const std::string withZero = value + '\0';
     const std::string form = exportIn(formChoice, key, name, withZero);
-    const auto values = registry::readExportedKey(form, lookedUpKey);
-    check(values.has_value());
-    const auto read = values->find(registry::lowerAscii(lookedUpName));
-    check(read != values->end() && read->second.type == registry::RegSz && read->second.data == withZero);
+    check(registry::hasExportedKey(form, lookedUpKey));
+    const auto read = registry::readExportedValue(form, lookedUpKey, lookedUpName, SIZE_MAX);
+    check(read && read->type == registry::RegSz && read->data == withZero && read->size == withZero.size());
 
     // Through the registry layer and GetKeyValue, whose rules do not depend
     // on the form.
