@@ -56,7 +56,7 @@ bool readVersion(ExportFile &file, bool &unicode)
 {
     constexpr std::string_view Version5 = "Windows Registry Editor Version 5.00";
     PhysicalLine line;
-    while (file.next(line)) {
+    while (file.nextNotBlank(line)) {
         LineChars chars(file, line);
         std::string text;
         for (int c; text.size() <= Version5.size() && (c = chars.get()) != LineChars::End;)
@@ -92,7 +92,7 @@ Lookup lookUp(std::string_view contents, std::string_view key, const std::string
     std::string buffer;
     bool inKey = false;
     PhysicalLine line;
-    while (file.next(line)) {
+    while (file.nextNotBlank(line)) {
         if (line.bytes.empty())
             continue;
         const char first = file.first(line.bytes);
@@ -237,6 +237,18 @@ bool ExportFile::next(PhysicalLine &line)
     return true;
 }
 
+bool ExportFile::nextNotBlank(PhysicalLine &line)
+{
+    if (!m_utf16) {
+        while (!m_rest.empty() && isBlank(m_rest.front()))
+            m_rest.remove_prefix(1);
+    } else {
+        while (m_rest.size() >= 2 && m_rest[1] == '\0' && isBlank(m_rest[0]))
+            m_rest.remove_prefix(2);
+    }
+    return next(line);
+}
+
 char ExportFile::first(std::string_view bytes) const
 {
     if (!m_utf16)
@@ -261,6 +273,7 @@ std::string_view ExportFile::dropLast(std::string_view bytes) const
 
 LineChars::LineChars(ExportFile &file, const PhysicalLine &first)
     : m_file(file)
+    , m_utf16(file.utf16())
 {
     const char c = file.first(first.bytes);
     startPiece(first, c != '[' && c != ';');
@@ -274,44 +287,39 @@ void LineChars::startPiece(const PhysicalLine &line, bool mayContinue)
     m_decoder = Utf16Decoder();
 }
 
-int LineChars::peek()
+bool LineChars::refill()
 {
+    m_pending.clear();
+    m_pendingAt = 0;
     for (;;) {
-        if (m_pendingAt < m_pending.size())
-            return static_cast<unsigned char>(m_pending[m_pendingAt]);
         if (!m_piece.empty()) {
-            if (!m_file.utf16())
-                return static_cast<unsigned char>(m_piece.front());
-            m_pending.clear();
-            m_pendingAt = 0;
-            m_decoder.feed(static_cast<unsigned char>(m_piece.front()), m_pending);
-            m_piece.remove_prefix(1);
+            if (!m_utf16)
+                return true;
+            if (m_piece.size() >= 2) {
+                m_decoder.feedUnit(static_cast<unsigned char>(m_piece[0])
+                                       | (static_cast<char32_t>(static_cast<unsigned char>(m_piece[1])) << 8),
+                                   m_pending);
+                m_piece.remove_prefix(2);
+            } else {
+                m_decoder.feed(static_cast<unsigned char>(m_piece[0]), m_pending);
+                m_piece.remove_prefix(1);
+            }
             if (m_piece.empty())
                 m_decoder.finish(m_pending);
+            if (!m_pending.empty())
+                return true;
             continue;
         }
         if (!m_continued)
-            return End;
+            return false;
         PhysicalLine next;
         if (!m_file.next(next)) {
             m_continued = false;
             m_cut = true;
-            return End;
+            return false;
         }
         startPiece(next, true);
     }
-}
-
-int LineChars::get()
-{
-    const int c = peek();
-    if (c != End) {
-        if (m_pendingAt < m_pending.size())
-            ++m_pendingAt;
-        else
-            m_piece.remove_prefix(1);
-    }
-    return c;
 }
 
 void LineChars::skipRest()

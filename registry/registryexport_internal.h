@@ -53,6 +53,8 @@ class Utf16Decoder
 public:
     // Feeds one byte; appends to `out` what it completes.
     void feed(unsigned char byte, std::string &out);
+    // Feeds one whole unit, when no byte is waiting.
+    void feedUnit(char32_t unit, std::string &out) { emit(unit, out); }
     // Ends the text: appends what is left undecoded, as U+FFFD.
     void finish(std::string &out);
 
@@ -80,6 +82,9 @@ public:
 
     // The next line; false at the end of the file.
     bool next(PhysicalLine &line);
+    // The next line that is not blank: blank lines are passed over faster
+    // than next() would, which matters for a file of 16 million of them.
+    bool nextNotBlank(PhysicalLine &line);
 
     // The first and the last character of a line from next(), when ASCII;
     // otherwise, or for an empty line, 0.
@@ -105,9 +110,27 @@ public:
     // The line that begins with `first`, read by `file` just now.
     LineChars(ExportFile &file, const PhysicalLine &first);
 
-    // The next byte, or End.
-    int get();
-    int peek();
+    // The next byte, or End. The common case, a byte already decoded or one
+    // of a UTF-8 file, is inline: these run once for every byte of a value.
+    int get()
+    {
+        if (m_pendingAt < m_pending.size())
+            return static_cast<unsigned char>(m_pending[m_pendingAt++]);
+        if (!m_utf16 && !m_piece.empty()) {
+            const int c = static_cast<unsigned char>(m_piece.front());
+            m_piece.remove_prefix(1);
+            return c;
+        }
+        return refill() ? get() : End;
+    }
+    int peek()
+    {
+        if (m_pendingAt < m_pending.size())
+            return static_cast<unsigned char>(m_pending[m_pendingAt]);
+        if (!m_utf16 && !m_piece.empty())
+            return static_cast<unsigned char>(m_piece.front());
+        return refill() ? peek() : End;
+    }
 
     // Whether the line was still continued where the file ends: it was cut
     // off, and nothing on it is read.
@@ -121,9 +144,11 @@ public:
 
 private:
     void startPiece(const PhysicalLine &line, bool mayContinue);
-    bool fill();
+    // Makes the next byte ready to take; false at the line's end.
+    bool refill();
 
     ExportFile &m_file;
+    const bool m_utf16;
     std::string_view m_piece; // what is left of the current physical line
     bool m_continued = false;
     bool m_lineEnd = false;
