@@ -6,10 +6,10 @@
 // export form the reader takes (REGEDIT4, version 5 in UTF-8 and in
 // UTF-16LE, and hex(1) with its terminating zero, wrapped as the editor
 // wraps it), among keys that must not be mistaken for it, and looked up in
-// other letter case. The
-// reader must give back exactly that text, with its terminating zero; and
-// GetKeyValue, through the registry layer, that text up to its first zero,
-// or nothing when it takes more than 1024 bytes.
+// other letter case. The reader must give back exactly that text, with its
+// terminating zero; and GetKeyValue, through the registry layer, that text up
+// to its first zero, or nothing when it takes more than 1024 bytes. The
+// export cut off at any byte must read the value whole or not at all.
 #include "about/keyvalue.h"
 #include "registry/registrystore.h"
 
@@ -190,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     FuzzedDataProvider data(bytes, size);
     const auto stretch = data.ConsumeIntegral<std::uint8_t>();
     const auto formChoice = data.ConsumeIntegral<std::uint8_t>();
+    const auto cutChoice = data.ConsumeIntegral<std::uint16_t>();
     const std::string key = printable(data, true);
     const std::string name = printable(data, false);
     const std::string value = stretched(text(data), stretch);
@@ -210,5 +211,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     check(about::GetKeyValue(registry, registry::HkeyLocalMachine, lookedUpKey, lookedUpName, keyVal) == fits);
     check(keyVal == (fits ? value.substr(0, value.find('\0')) : ""));
     check(registry.openKeyCount() == 0);
+
+    // The same export cut off anywhere, as a file that was being written:
+    // the value reads whole or not at all, never as a shorter one.
+    const std::string cut = form.substr(0, cutChoice * form.size() / 0x10000);
+    const auto readCut = registry::readExportedValue(cut, lookedUpKey, lookedUpName, SIZE_MAX);
+    check(!readCut || (readCut->type == registry::RegSz && readCut->data == withZero));
     return 0;
 }
