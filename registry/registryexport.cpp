@@ -125,8 +125,6 @@ Lookup lookUp(std::string_view contents, std::string_view key, const std::string
         }
         chars.skipRest();
     }
-    if (!found.keyExists)
-        found.value.reset();
     return found;
 }
 
