@@ -4,7 +4,7 @@
 // What the two halves of the export reader share: the file's lines as a
 // stream of characters (registryexport.cpp), read by the key headers there
 // and by the value lines (registryvalue.cpp) with the same idea of a blank
-// and of letter case. Only those two files and their tests include it.
+// and of letter case. Only those two files include it.
 //
 // Nothing here copies a line: a line is decoded a character at a time as it
 // is read, so that a 16 MiB line in UTF-16 costs no more than a short one.
