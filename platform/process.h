@@ -18,8 +18,10 @@ char pathSeparator();
 bool isFullPath(const std::string &path);
 
 // Starts the program file at `path` as it is (no shell, no search of PATH,
-// no arguments) in a normal window, and does not wait for it. False when it
-// could not be started: missing, not a program, not allowed.
+// no arguments) in a normal window, and does not wait for it. On POSIX
+// systems it runs in a session of its own, so that the terminal Divisalix
+// was started from can be closed, or interrupted, without ending it. False
+// when it could not be started: missing, not a program, not allowed.
 bool startProgram(const std::string &path);
 
 // The name of the file at `path` when an ordinary file is there (not a

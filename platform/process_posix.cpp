@@ -26,7 +26,10 @@ bool startProgram(const std::string &path)
         return false;
     // The program is started by a short-lived child and so adopted by init,
     // which reaps it: nothing is left for us to wait for. A close-on-exec
-    // pipe tells whether exec succeeded: it closes unwritten if it did.
+    // pipe tells whether exec succeeded: it closes unwritten if it did. The
+    // program runs in a session of its own, as the browser does: Ctrl+C in
+    // the terminal Divisalix was started from, or closing that terminal,
+    // must not end it.
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
         return false;
@@ -36,7 +39,8 @@ bool startProgram(const std::string &path)
         const pid_t program = fork();
         if (program == 0) {
             char *const argv[] = {const_cast<char *>(file), nullptr};
-            execv(file, argv);
+            if (setsid() >= 0)
+                execv(file, argv);
         }
         if (program <= 0) {
             const int error = errno;

@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// What the two halves of the export reader share: the key headers
-// (registryexport.cpp) and the value lines (registryvalue.cpp) are read with
-// the same idea of a blank and of letter case. Only those two files and their
-// tests include it.
+// What the two halves of the export reader share: the file's lines as a
+// stream of characters (registryexport.cpp), read by the key headers there
+// and by the value lines (registryvalue.cpp) with the same idea of a blank
+// and of letter case. Only those two files include it.
+//
+// Nothing here copies a line: a line is decoded a character at a time as it
+// is read, so that a 16 MiB line in UTF-16 costs no more than a short one.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace registry {
@@ -19,9 +24,6 @@ constexpr bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Without the blanks at either end.
-std::string_view trimBlanks(std::string_view text);
-
 // Letter case folded the way names compare: ASCII letters only, as the
 // registry editor's files name keys and values in ASCII.
 constexpr char lowerAsciiChar(char c)
@@ -31,8 +33,132 @@ constexpr char lowerAsciiChar(char c)
 
 bool equalIgnoringCase(std::string_view a, std::string_view b);
 
-// "[HKEY_LOCAL_MACHINE\path]" gives "path" ("" for the root itself); a key of
-// another root, or a line that is not a key, gives nothing.
-std::optional<std::string_view> parseKeyHeader(std::string_view line);
+// Whether `name` is a key below `parent`: "a\b\c" is below "a" and "a\b".
+bool isBelow(std::string_view name, std::string_view parent);
+
+// A line "[HKEY_LOCAL_MACHINE\path]" or "[-HKEY_LOCAL_MACHINE\path]".
+struct KeyHeader {
+    std::string_view path; // "" for the root itself
+    bool deletion = false; // "[-...]": the key and every key below it go
+};
+
+// The header on `line`; nothing for a key of another root or a line that is
+// not a key.
+std::optional<KeyHeader> parseKeyHeader(std::string_view line);
+
+// UTF-16LE code units decoded to UTF-8 as they come; a lone surrogate, or an
+// odd byte left at the end, becomes U+FFFD.
+class Utf16Decoder
+{
+public:
+    // Feeds one byte; appends to `out` what it completes.
+    void feed(unsigned char byte, std::string &out);
+    // Feeds one whole unit, when no byte is waiting.
+    void feedUnit(char32_t unit, std::string &out) { emit(unit, out); }
+    // Ends the text: appends what is left undecoded, as U+FFFD.
+    void finish(std::string &out);
+
+private:
+    void emit(char32_t unit, std::string &out);
+    int m_lowByte = -1;  // the first byte of a unit, waiting for its second
+    char32_t m_high = 0; // a high surrogate, waiting for its low one
+};
+
+// One line of the file as it lies there, in the file's encoding, with the
+// blanks at either end left out.
+struct PhysicalLine {
+    std::string_view bytes;
+    bool lineEnd = false; // a line end follows it; the last line may lack one
+};
+
+// The physical lines of an export: UTF-8 (a byte-order mark skipped) or
+// UTF-16LE with its byte-order mark.
+class ExportFile
+{
+public:
+    explicit ExportFile(std::string_view contents);
+
+    bool utf16() const { return m_utf16; }
+
+    // The next line; false at the end of the file.
+    bool next(PhysicalLine &line);
+    // The next line that is not blank: blank lines are passed over faster
+    // than next() would, which matters for a file of 16 million of them.
+    bool nextNotBlank(PhysicalLine &line);
+
+    // The first and the last character of a line from next(), when ASCII;
+    // otherwise, or for an empty line, 0.
+    char first(std::string_view bytes) const;
+    char last(std::string_view bytes) const;
+    // The line less its last character.
+    std::string_view dropLast(std::string_view bytes) const;
+
+private:
+    std::string_view m_rest;
+    bool m_utf16 = false;
+};
+
+// The characters of one logical line, as UTF-8 bytes: a line whose last
+// character is a backslash goes on with the next, as the registry editor
+// wraps long values ("hex:01,02,\" then "  03"). Keys and comments are never
+// continued, even when they end in a backslash.
+class LineChars
+{
+public:
+    static constexpr int End = -1;
+
+    // The line that begins with `first`, read by `file` just now.
+    LineChars(ExportFile &file, const PhysicalLine &first);
+
+    // The next byte, or End. The common case, a byte already decoded or one
+    // of a UTF-8 file, is inline: these run once for every byte of a value.
+    int get()
+    {
+        if (m_pendingAt < m_pending.size())
+            return static_cast<unsigned char>(m_pending[m_pendingAt++]);
+        if (!m_utf16 && !m_piece.empty()) {
+            const int c = static_cast<unsigned char>(m_piece.front());
+            m_piece.remove_prefix(1);
+            return c;
+        }
+        return refill() ? get() : End;
+    }
+    int peek()
+    {
+        if (m_pendingAt < m_pending.size())
+            return static_cast<unsigned char>(m_pending[m_pendingAt]);
+        if (!m_utf16 && !m_piece.empty())
+            return static_cast<unsigned char>(m_piece.front());
+        return refill() ? peek() : End;
+    }
+
+    // Whether the line was still continued where the file ends: it was cut
+    // off, and nothing on it is read.
+    bool cut() const { return m_cut; }
+    // Whether a line end followed the line's last physical line; a file
+    // that stops right after the characters of a line may have been cut.
+    bool lineEnded() const { return m_lineEnd; }
+
+    // Passes over the rest of the line without decoding it.
+    void skipRest();
+
+private:
+    void startPiece(const PhysicalLine &line, bool mayContinue);
+    // Makes the next byte ready to take; false at the line's end.
+    bool refill();
+
+    ExportFile &m_file;
+    const bool m_utf16;
+    std::string_view m_piece; // what is left of the current physical line
+    bool m_continued = false;
+    bool m_lineEnd = false;
+    bool m_cut = false;
+    Utf16Decoder m_decoder;
+    std::string m_pending; // decoded bytes not yet taken
+    std::size_t m_pendingAt = 0;
+};
+
+// Skips blanks; returns the next byte without taking it.
+int skipBlanks(LineChars &chars);
 
 } // namespace registry

@@ -30,18 +30,31 @@ std::optional<std::string> readUpTo(int fd, std::size_t size)
     return contents;
 }
 
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // The bytes of the ordinary file at `file` if it has at most MaxFileSize.
 std::optional<std::string> readRegistryFile(const std::filesystem::path &file)
 {
-    // One opening, that never waits, and every test made on what was opened:
-    // were the path checked first and opened after, a FIFO swapped in between
-    // would make open() wait for a writer, and the window freeze, for ever.
-    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Nothing but an ordinary file is ever opened: opening a device can act
+    // (a terminal opened by a session leader becomes its controlling terminal,
+    // and closing that terminal would then end the program), so the path is
+    // looked at first.
+    struct stat seen {};
+    if (stat(file.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode))
+        return std::nullopt;
+    // Then one opening that never waits and never takes a terminal, and every
+    // test made again on what was opened: were the path swapped in between
+    // for a FIFO, open() would otherwise wait for a writer, and the window
+    // freeze, for ever.
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     struct stat info {};
     std::optional<std::string> contents;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && sameFile(seen, info)
         && static_cast<std::uintmax_t>(info.st_size) <= RegistryFile::MaxFileSize)
         contents = readUpTo(fd, static_cast<std::size_t>(info.st_size));
     close(fd);

@@ -3,7 +3,8 @@
 //
 // HKEY_LOCAL_MACHINE read from a registry export file, where there is no
 // Windows registry. Only an ordinary file is read; anything else there (a
-// folder, a FIFO, a device, a link that leads nowhere) reads as no file.
+// folder, a FIFO, a device such as a terminal, a link that leads nowhere)
+// reads as no file, and is never opened.
 #pragma once
 
 #include "registry/registrystore.h"

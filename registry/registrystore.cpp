@@ -17,15 +17,12 @@ long RegistryStore::openKey(RegistryHandle root, const std::string &name, std::u
         return ErrorFileNotFound;
     if (access & ~KeyRead)
         return ErrorAccessDenied;
-    const auto contents = m_source();
-    if (!contents)
-        return ErrorFileNotFound;
-    auto values = readExportedKey(*contents, name);
-    if (!values)
+    auto contents = m_source();
+    if (!contents || !hasExportedKey(*contents, name))
         return ErrorFileNotFound;
     key = m_nextHandle;
     m_nextHandle += 4;
-    m_open.emplace(key, std::move(*values));
+    m_open.emplace(key, OpenKey{std::make_shared<const std::string>(std::move(*contents)), name});
     return ErrorSuccess;
 }
 
@@ -35,18 +32,18 @@ long RegistryStore::queryValue(RegistryHandle key, const std::string &valueName,
     const auto open = m_open.find(key);
     if (open == m_open.end())
         return ErrorInvalidHandle;
-    const auto value = open->second.find(lowerAscii(valueName));
-    if (value == open->second.end())
+    const auto value = readExportedValue(*open->second.contents, open->second.name, valueName, data ? size : 0);
+    if (!value)
         return ErrorFileNotFound;
 
-    type = value->second.type;
-    const auto needed = static_cast<std::uint32_t>(value->second.data.size());
+    type = value->type;
+    const auto needed = static_cast<std::uint32_t>(value->size);
     if (data && needed > size) {
         size = needed;
         return ErrorMoreData;
     }
     if (data && needed > 0)
-        std::memcpy(data, value->second.data.data(), needed);
+        std::memcpy(data, value->data.data(), needed);
     size = needed;
     return ErrorSuccess;
 }

@@ -4,7 +4,9 @@
 // HKEY_LOCAL_MACHINE answered from a registry export, with the registry API's
 // handles and status codes. The export is read again at every opening of a
 // key, so that it can change while the program runs, as the registry can; an
-// open key keeps the values it had when it was opened. It is read only:
+// open key keeps the values it had when it was opened, by keeping the bytes
+// it was read from, and each query reads its one value from them, keeping no
+// more of it than the caller's buffer takes. It is read only:
 // opening a key with write rights is refused, as Windows refuses it to an
 // ordinary user. Where the export comes from is the caller's business: a file
 // (registryfile.h), or bytes a test or a fuzzer made.
@@ -15,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -38,8 +41,13 @@ public:
     std::size_t openKeyCount() const { return m_open.size(); }
 
 private:
+    struct OpenKey {
+        std::shared_ptr<const std::string> contents;
+        std::string name;
+    };
+
     Source m_source;
-    std::map<RegistryHandle, RegistryValues> m_open;
+    std::map<RegistryHandle, OpenKey> m_open;
     RegistryHandle m_nextHandle = 0x100;
 };
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // The value lines of a registry export: "name"="text", dword:0000002a,
-// hex:01,02 and hex(N):..., and the UTF-16 their texts may come in.
+// hex:01,02, hex(N):... and "name"=-, read a character at a time.
 #include "registry/registryvalue.h"
 
 #include "registry/registryexport_internal.h"
@@ -10,26 +10,9 @@
 namespace registry {
 namespace {
 
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+constexpr int End = LineChars::End;
 
-int hexDigit(char c)
+int hexDigit(int c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -40,71 +23,98 @@ int hexDigit(char c)
     return -1;
 }
 
-std::optional<std::uint32_t> parseHexNumber(std::string_view text, std::size_t minDigits, std::size_t maxDigits)
+// Takes `word` if the line goes on with it.
+bool take(LineChars &chars, std::string_view word)
 {
-    if (text.size() < minDigits || text.size() > maxDigits)
-        return std::nullopt;
-    std::uint32_t value = 0;
-    for (const char c : text) {
-        const int d = hexDigit(c);
-        if (d < 0)
-            return std::nullopt;
-        value = value * 16 + static_cast<std::uint32_t>(d);
+    for (const char c : word) {
+        if (chars.peek() != static_cast<unsigned char>(c))
+            return false;
+        chars.get();
     }
+    return true;
+}
+
+// Whether only blanks are left, and the line was not cut off.
+bool atLineEnd(LineChars &chars)
+{
+    return skipBlanks(chars) == End && !chars.cut();
+}
+
+// A value's bytes as they are read: all of them counted, the first `keep`
+// kept. A value longer than any caller's buffer costs no more than the buffer.
+class Collected
+{
+public:
+    Collected(std::uint32_t type, std::size_t keep)
+        : m_keep(keep)
+    {
+        m_value.type = type;
+    }
+    void add(char c)
+    {
+        if (m_value.data.size() < m_keep)
+            m_value.data += c;
+        ++m_value.size;
+    }
+    RegistryValue take() { return std::move(m_value); }
+
+private:
+    std::size_t m_keep;
+    RegistryValue m_value;
+};
+
+// Reads a quoted name, its opening quote taken, as far as it is `name` in
+// any case: \" and \\ stand for " and \.
+bool quotedNameIs(LineChars &chars, std::string_view name)
+{
+    for (std::size_t i = 0;; ++i) {
+        int c = chars.get();
+        if (c == End)
+            return false;
+        if (c == '"')
+            return i == name.size();
+        if (c == '\\' && (chars.peek() == '"' || chars.peek() == '\\'))
+            c = chars.get();
+        if (i >= name.size() || lowerAsciiChar(static_cast<char>(c)) != lowerAsciiChar(name[i]))
+            return false;
+    }
+}
+
+// "text", its opening quote taken: REG_SZ with its terminating zero. The first
+// quote not escaped ends it, so a text cut off inside has no end.
+std::optional<RegistryValue> readQuoted(LineChars &chars, std::size_t keep)
+{
+    Collected out(RegSz, keep);
+    for (int c = chars.get(); c != '"'; c = chars.get()) {
+        if (c == End)
+            return std::nullopt;
+        if (c == '\\' && (chars.peek() == '"' || chars.peek() == '\\'))
+            c = chars.get();
+        out.add(static_cast<char>(c));
+    }
+    if (!atLineEnd(chars))
+        return std::nullopt;
+    out.add('\0');
+    return out.take();
+}
+
+// dword:xxxxxxxx, "dword:" taken: always eight digits, so that fewer means
+// the line was cut off. Four bytes, least significant first.
+std::optional<RegistryValue> readDword(LineChars &chars)
+{
+    std::uint32_t number = 0;
+    for (int i = 0; i < 8; ++i) {
+        const int digit = hexDigit(chars.get());
+        if (digit < 0)
+            return std::nullopt;
+        number = number * 16 + static_cast<std::uint32_t>(digit);
+    }
+    if (!atLineEnd(chars))
+        return std::nullopt;
+    RegistryValue value{RegDword, std::string(4, '\0'), 4};
+    for (std::size_t i = 0; i < 4; ++i)
+        value.data[i] = static_cast<char>((number >> (8 * i)) & 0xFF);
     return value;
-}
-
-// "aa,bb,cc": the bytes of a hex(...) value; an empty list is zero bytes.
-// Bytes have two digits each, as the registry editor writes them, so that a
-// list cut off inside a byte ("01,0") does not pass for a shorter one.
-std::optional<std::string> parseHexList(std::string_view text)
-{
-    const auto skipBlanks = [&] {
-        while (!text.empty() && isBlank(text[0]))
-            text.remove_prefix(1);
-    };
-    std::string bytes;
-    bytes.reserve(text.size() / 3 + 1);
-    skipBlanks();
-    while (!text.empty()) {
-        const int high = hexDigit(text[0]);
-        const int low = text.size() > 1 ? hexDigit(text[1]) : -1;
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        bytes += static_cast<char>(high * 16 + low);
-        text.remove_prefix(2);
-        skipBlanks();
-        if (text.empty())
-            break;
-        if (text.front() != ',')
-            return std::nullopt;
-        text.remove_prefix(1);
-        skipBlanks();
-        if (text.empty())
-            return std::nullopt;
-    }
-    return bytes;
-}
-
-// A quoted text with \" and \\ escapes at the start of `text`; `text` is left
-// at what follows the closing quote.
-std::optional<std::string> takeQuoted(std::string_view &text)
-{
-    if (text.empty() || text.front() != '"')
-        return std::nullopt;
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            text.remove_prefix(i + 1);
-            return out;
-        }
-        if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\'))
-            ++i;
-        out += text[i];
-    }
-    return std::nullopt;
 }
 
 bool isTextType(std::uint32_t type)
@@ -112,104 +122,115 @@ bool isTextType(std::uint32_t type)
     return type == RegSz || type == RegExpandSz || type == RegMultiSz;
 }
 
-// hex:... (REG_BINARY) or hex(N):... (type N).
-std::optional<RegistryValue> parseHexData(std::string_view text, bool unicodeFile)
+// The type of hex:... (REG_BINARY) or hex(N):..., "hex" taken, up to the colon.
+std::optional<std::uint32_t> readHexType(LineChars &chars)
 {
     std::uint32_t type = RegBinary;
-    if (text.starts_with("hex(")) {
-        const auto close = text.find(')');
-        const auto number =
-            close == std::string_view::npos ? std::nullopt : parseHexNumber(text.substr(4, close - 4), 1, 8);
-        if (!number)
+    if (take(chars, "(")) {
+        type = 0;
+        int digits = 0;
+        for (int c = chars.get(); c != ')'; c = chars.get()) {
+            const int digit = hexDigit(c);
+            if (digit < 0 || ++digits > 8)
+                return std::nullopt;
+            type = type * 16 + static_cast<std::uint32_t>(digit);
+        }
+        if (digits == 0)
             return std::nullopt;
-        type = *number;
-        text.remove_prefix(close + 1);
-    } else if (text.starts_with("hex")) {
-        text.remove_prefix(3);
-    } else {
-        return std::nullopt;
     }
-    if (text.empty() || text.front() != ':')
+    if (!take(chars, ":"))
         return std::nullopt;
-    auto bytes = parseHexList(text.substr(1));
-    if (!bytes)
-        return std::nullopt;
+    return type;
+}
+
+// The list "aa,bb,cc" of a hex value of `type`; an empty list is zero bytes.
+// Bytes have two digits each, as the registry editor writes them, so that a
+// list cut off inside a byte ("01,0") does not pass for a shorter one. Three
+// more rules keep a list cut off between two bytes from passing for a
+// shorter value: its line ends in a line end, as the editor ends every line;
+// a continued line goes on; and a text (hex(1), hex(2), hex(7)) ends in its
+// terminating zero, a zero unit in UTF-16.
+std::optional<RegistryValue> readHexList(LineChars &chars, std::uint32_t type, bool unicodeFile, std::size_t keep)
+{
+    const bool text = isTextType(type);
     // The registry editor writes the texts of hex(N) values as they are
     // stored: UTF-16LE in version 5 files. A query in the 8-bit code page
     // converts them, as Windows' own does.
-    if (!unicodeFile || !isTextType(type))
-        return RegistryValue{type, std::move(*bytes)};
-    std::string text8;
-    appendUtf16AsUtf8(text8, *bytes);
-    return RegistryValue{type, std::move(text8)};
+    const bool utf16 = unicodeFile && text;
+    Collected out(type, keep);
+    Utf16Decoder decoder;
+    std::string decoded;
+    std::size_t count = 0;
+    int beforeLast = -1, last = -1;
+    const auto add = [&](unsigned char byte) {
+        ++count;
+        beforeLast = last;
+        last = byte;
+        if (!utf16)
+            return out.add(static_cast<char>(byte));
+        decoded.clear();
+        decoder.feed(byte, decoded);
+        for (const char c : decoded)
+            out.add(c);
+    };
+    while (skipBlanks(chars) != End) {
+        const int high = hexDigit(chars.get());
+        const int low = hexDigit(chars.get());
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        add(static_cast<unsigned char>(high * 16 + low));
+        if (skipBlanks(chars) == End)
+            break;
+        if (chars.get() != ',' || skipBlanks(chars) == End)
+            return std::nullopt;
+    }
+    if (chars.cut() || !chars.lineEnded())
+        return std::nullopt;
+    if (text && !(utf16 ? count % 2 == 0 && beforeLast == 0 && last == 0 : last == 0))
+        return std::nullopt;
+    if (utf16) {
+        decoded.clear();
+        decoder.finish(decoded);
+        for (const char c : decoded)
+            out.add(c);
+    }
+    return out.take();
 }
 
-// The data after "=": "text", dword:xxxxxxxx, hex:..., hex(N):...
-std::optional<RegistryValue> parseData(std::string_view text, bool unicodeFile)
+// The data after "=": "text", dword:xxxxxxxx, hex:..., hex(N):..., or "-".
+std::optional<ValueLine> readData(LineChars &chars, bool unicodeFile, std::size_t keep)
 {
-    text = trimBlanks(text);
-    if (text.starts_with('"')) {
-        auto value = takeQuoted(text);
-        if (!value || !trimBlanks(text).empty())
-            return std::nullopt;
-        value->push_back('\0');
-        return RegistryValue{RegSz, std::move(*value)};
+    std::optional<RegistryValue> value;
+    if (take(chars, "-"))
+        return atLineEnd(chars) ? std::optional(ValueLine{true, {}}) : std::nullopt;
+    if (take(chars, "\""))
+        value = readQuoted(chars, keep);
+    else if (take(chars, "dword:"))
+        value = readDword(chars);
+    else if (take(chars, "hex")) {
+        if (const auto type = readHexType(chars))
+            value = readHexList(chars, *type, unicodeFile, keep);
     }
-    if (text.starts_with("dword:")) {
-        // Always eight digits: fewer means the line was cut off.
-        const auto number = parseHexNumber(text.substr(6), 8, 8);
-        if (!number)
-            return std::nullopt;
-        std::string bytes(4, '\0');
-        for (std::size_t i = 0; i < 4; ++i)
-            bytes[i] = static_cast<char>((*number >> (8 * i)) & 0xFF);
-        return RegistryValue{RegDword, std::move(bytes)};
-    }
-    return parseHexData(text, unicodeFile);
+    if (!value)
+        return std::nullopt;
+    return ValueLine{false, std::move(*value)};
 }
 
 } // namespace
 
-void appendUtf16AsUtf8(std::string &out, std::string_view bytes)
+std::optional<ValueLine> readValueLine(LineChars &chars, std::string_view name, bool unicodeFile, std::size_t keep)
 {
-    const auto unit = [&](std::size_t i) -> char32_t {
-        return static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
-    };
-    out.reserve(out.size() + bytes.size() / 2 * 3 + 3);
-    std::size_t i = 0;
-    for (; i + 1 < bytes.size(); i += 2) {
-        char32_t c = unit(i);
-        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < bytes.size()) {
-            const char32_t low = unit(i + 2);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-                i += 2;
-            }
-        }
-        appendUtf8(out, (c >= 0xD800 && c <= 0xDFFF) ? char32_t{0xFFFD} : c);
-    }
-    if (i < bytes.size())
-        appendUtf8(out, 0xFFFD);
-}
-
-std::optional<std::pair<std::string, RegistryValue>> parseValueLine(std::string_view line, bool unicodeFile)
-{
-    std::string name;
-    if (line.starts_with('@')) {
-        line.remove_prefix(1);
-    } else {
-        auto quoted = takeQuoted(line);
-        if (!quoted)
+    if (take(chars, "@")) {
+        if (!name.empty())
             return std::nullopt;
-        name = lowerAscii(*quoted);
+    } else if (!take(chars, "\"") || !quotedNameIs(chars, name)) {
+        return std::nullopt;
     }
-    line = trimBlanks(line);
-    if (!line.starts_with('='))
+    if (skipBlanks(chars) != '=')
         return std::nullopt;
-    auto value = parseData(line.substr(1), unicodeFile);
-    if (!value)
-        return std::nullopt;
-    return std::pair{std::move(name), std::move(*value)};
+    chars.get();
+    skipBlanks(chars);
+    return readData(chars, unicodeFile, keep);
 }
 
 } // namespace registry

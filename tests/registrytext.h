@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: MIT
 //
 // Writing registry exports in tests and fuzz targets: the texts as the
-// registry editor writes them, and a store that answers from them without a
-// file.
+// registry editor writes them, a store that answers from them without a
+// file, and reading a value back as text.
 #pragma once
 
 #include "registry/registrystore.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace registrytext {
 
@@ -17,6 +19,34 @@ namespace registrytext {
 inline registry::RegistryStore storeOf(std::string contents)
 {
     return registry::RegistryStore([contents = std::move(contents)] { return std::optional(contents); });
+}
+
+// What readText and queryText give for a value they cannot read.
+inline const std::string Absent = "absent";
+
+// The value `valueName` of the open key `key` as text, up to its first zero,
+// through a buffer of `capacity` bytes; Absent when the query fails.
+inline std::string queryText(registry::Registry &registry, registry::RegistryHandle key, const std::string &valueName,
+                             std::uint32_t capacity = 1024)
+{
+    std::vector<unsigned char> data(capacity + 1, 0);
+    std::uint32_t size = capacity, type = 0;
+    if (registry.queryValue(key, valueName, type, data.data(), size) != registry::ErrorSuccess)
+        return Absent;
+    return std::string(reinterpret_cast<const char *>(data.data()));
+}
+
+// Opens `keyName` under HKEY_LOCAL_MACHINE, reads its value `valueName` with
+// queryText, and closes the key; Absent when the key does not open.
+inline std::string readText(registry::Registry &registry, const std::string &keyName, const std::string &valueName,
+                            std::uint32_t capacity = 1024)
+{
+    registry::RegistryHandle key = 0;
+    if (registry.openKey(registry::HkeyLocalMachine, keyName, registry::KeyRead, key) != registry::ErrorSuccess)
+        return Absent;
+    std::string text = queryText(registry, key, valueName, capacity);
+    registry.closeKey(key);
+    return text;
 }
 
 // A text between quotes in an export: backslashes and quotes escaped.

@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// A folder of its own for each test, removed with everything in it.
+// A folder of its own for each test, removed with everything in it; and the
+// other things tests do with folders and files: make one the current folder
+// for a while, wait for a file that another program writes.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 
 class TempDir
 {
@@ -41,3 +45,35 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// While it lives, `folder` is the current folder; the one before comes back
+// when it goes, whatever the test asserted in between.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const std::filesystem::path &folder)
+        : m_before(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~CurrentFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(m_before, ignored);
+    }
+    CurrentFolder(const CurrentFolder &) = delete;
+    CurrentFolder &operator=(const CurrentFolder &) = delete;
+
+private:
+    std::filesystem::path m_before;
+};
+
+// Waits up to ten seconds for a file that a started program writes; the
+// program runs on its own, and nothing else tells when it has run.
+inline bool appears(const std::filesystem::path &file)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(file);
+}

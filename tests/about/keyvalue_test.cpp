@@ -42,8 +42,12 @@ const KeyValueCase KeyValues[] = {
     {"1024 bytes with the terminating zero are read", Header + "\"Long\"=" + quoted(1023) + "\n", Key, "Long", true,
      std::string(1023, 'x')},
     {"1025 bytes do not fit", Header + "\"Long\"=" + quoted(1024) + "\n", Key, "Long", false, ""},
-    {"a text stored without terminating zero stays whole", Header + "\"Raw\"=hex(1):43,00,3a,00\n", Key, "Raw", true,
-     "C:"},
+    // The registry editor writes every text with its terminating zero: one
+    // without it was cut off with the file, and "C:" must not pass for the
+    // longer path it began. (A REG_SZ stored without its zero in Windows' own
+    // registry stays whole: tests/windows/registry_test.cpp.)
+    {"a hex(1) text without its terminating zero was cut off: not read", Header + "\"Raw\"=hex(1):43,00,3a,00\n", Key,
+     "Raw", false, ""},
     {"missing key", Header, "SOFTWARE\\Other", "Path", false, ""},
     {"missing value empties KeyVal", Header + "\"Path\"=\"x\"\n", Key, "Nothing", false, ""},
     {"REG_EXPAND_SZ is not read", Header + "\"Exp\"=hex(2):43,00,3a,00,00,00\n", Key, "Exp", false, ""},

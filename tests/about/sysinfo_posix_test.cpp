@@ -11,19 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
 
 namespace {
-
-// Waits for a file a started program writes; the program runs on its own.
-bool appears(const std::filesystem::path &file)
-{
-    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::filesystem::exists(file);
-}
 
 std::filesystem::path writeProgram(const TempDir &dir, const std::string &name, const std::filesystem::path &marker)
 {
@@ -50,14 +44,41 @@ TEST(StartProgram, StartsAPathWithShellCharactersLiterally)
     // Were the path given to a shell, each of these would create PWNED in
     // the working folder.
     const auto program = writeProgram(dir, "my tool; touch PWNED $(touch PWNED) `touch PWNED` \"q\" &", marker);
-    const auto workingFolder = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    const bool started = platform::startProgram(program.string());
-    const bool arrived = appears(marker);
-    std::filesystem::current_path(workingFolder);
-    EXPECT_TRUE(started);
-    EXPECT_TRUE(arrived);
+    {
+        CurrentFolder inTestFolder(dir.path());
+        EXPECT_TRUE(platform::startProgram(program.string()));
+        EXPECT_TRUE(appears(marker));
+    }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "PWNED"));
+}
+
+// The program keeps running when the terminal Divisalix was started from is
+// closed or gets Ctrl+C: it leads a session and a process group of its own.
+// It writes what /proc says of itself: "pid (name) state ppid pgrp session ...".
+TEST(StartProgram, TheProgramRunsInASessionOfItsOwn)
+{
+    TempDir dir;
+    const auto marker = dir.path() / "stat";
+    const auto program = dir.write("tool",
+                                   "#!/bin/sh\nread -r stat < /proc/$$/stat\necho \"$stat\" > '" + marker.string()
+                                       + ".part'\nmv '" + marker.string() + ".part' '" + marker.string() + "'\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(platform::startProgram(program.string()));
+    ASSERT_TRUE(appears(marker));
+    std::ifstream in(marker);
+    std::string stat;
+    std::getline(in, stat);
+    const auto name = stat.rfind(')');
+    ASSERT_NE(name, std::string::npos) << stat;
+    std::istringstream fields(stat.substr(name + 1));
+    std::string state;
+    pid_t parent = 0, group = 0, session = 0;
+    ASSERT_TRUE(fields >> state >> parent >> group >> session) << stat;
+    const pid_t pid = std::stoi(stat);
+    EXPECT_EQ(session, pid) << "the program leads its own session";
+    EXPECT_EQ(group, pid) << "the program leads its own process group";
+    EXPECT_NE(session, getsid(0));
+    EXPECT_NE(group, getpgrp());
 }
 
 TEST(StartProgram, FailsForWhatCannotBeStarted)
@@ -113,14 +134,10 @@ class HostilePath : public testing::TestWithParam<const char *>
 TEST_P(HostilePath, IsOnlyEverAFileName)
 {
     TempDir dir;
-    const auto workingFolder = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    const bool started = platform::startProgram(GetParam());
+    CurrentFolder inTestFolder(dir.path());
+    EXPECT_FALSE(platform::startProgram(GetParam())) << GetParam();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const bool canary = std::filesystem::exists(dir.path() / "PWNED");
-    std::filesystem::current_path(workingFolder);
-    EXPECT_FALSE(started) << GetParam();
-    EXPECT_FALSE(canary) << GetParam();
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "PWNED")) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShellCharacters, HostilePath,

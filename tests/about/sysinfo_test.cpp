@@ -61,6 +61,15 @@ const LaunchCase Launches[] = {
     {"PATH of another type is not read: the folder decides",
      PathKey + "\"PATH\"=hex(2):2f,00,78,00,00,00\n" + folderValue("@"), {"MSINFO32.EXE"}, true,
      {"@/MSINFO32.EXE"}, {"@/MSINFO32.EXE"}, false},
+    {"PATH in hex(1) cut off with the file: the folder decides, /x is not started",
+     folderValue("@") + PathKey + "\"PATH\"=hex(1):2f,00,78,00", {"MSINFO32.EXE"}, true, {"@/MSINFO32.EXE"},
+     {"@/MSINFO32.EXE"}, false},
+    {"PATH deleted by a later line: the folder decides",
+     pathValue("@/tool") + folderValue("@") + PathKey + "\"PATH\"=-\n", {"MSINFO32.EXE"}, true,
+     {"@/MSINFO32.EXE"}, {"@/MSINFO32.EXE"}, false},
+    {"PATH's key deleted by a later line: the folder decides",
+     pathValue("@/tool") + folderValue("@") + "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n",
+     {"MSINFO32.EXE"}, true, {"@/MSINFO32.EXE"}, {"@/MSINFO32.EXE"}, false},
     {"PATH too long to read: the folder decides", pathValue(std::string(1100, 'p')) + folderValue("@"),
      {"MSINFO32.EXE"}, true, {"@/MSINFO32.EXE"}, {"@/MSINFO32.EXE"}, false},
     {"PATH not a full path: message, nothing started from the current folder",
@@ -76,7 +85,7 @@ const LaunchCase Launches[] = {
 
 // Puts the test's folder where "@" stands; "@/" and "/MSINFO32.EXE" take the
 // system's separator.
-std::string inFolder(std::string text, const std::string &folder)
+std::string withFolderAndSeparators(std::string text, const std::string &folder)
 {
     const char separator = platform::pathSeparator();
     for (auto &c : text) {
@@ -88,10 +97,10 @@ std::string inFolder(std::string text, const std::string &folder)
     return text;
 }
 
-std::vector<std::string> inFolder(std::vector<std::string> texts, const std::string &folder)
+std::vector<std::string> withFolderAndSeparators(std::vector<std::string> texts, const std::string &folder)
 {
     for (auto &text : texts)
-        text = inFolder(text, folder);
+        text = withFolderAndSeparators(text, folder);
     return texts;
 }
 
@@ -108,8 +117,8 @@ TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
     // The export writes each backslash of a Windows folder twice.
     std::string escapedFolder = registrytext::quoted(folder);
     escapedFolder = escapedFolder.substr(1, escapedFolder.size() - 2);
-    auto registry =
-        registrytext::storeOf("Windows Registry Editor Version 5.00\n\n" + inFolder(c.registry, escapedFolder));
+    auto registry = registrytext::storeOf("Windows Registry Editor Version 5.00\n\n"
+                                          + withFolderAndSeparators(c.registry, escapedFolder));
 
     std::vector<std::string> tested, started, messages;
     about::StartSysInfo({
@@ -125,8 +134,8 @@ TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
         [&](const std::string &message) { messages.push_back(message); },
     });
 
-    EXPECT_EQ(tested, inFolder(c.tested, folder)) << c.rule;
-    EXPECT_EQ(started, inFolder(c.started, folder)) << c.rule;
+    EXPECT_EQ(tested, withFolderAndSeparators(c.tested, folder)) << c.rule;
+    EXPECT_EQ(started, withFolderAndSeparators(c.started, folder)) << c.rule;
     EXPECT_EQ(messages, c.message ? std::vector{Message} : std::vector<std::string>{}) << c.rule;
 }
 

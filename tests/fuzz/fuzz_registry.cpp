@@ -4,11 +4,12 @@
 // What the registry editor writes, the registry layer reads back: a key, a
 // value name and a text made from the fuzzer's bytes are written in an
 // export form the reader takes (REGEDIT4, version 5 in UTF-8 and in
-// UTF-16LE, and hex(1), wrapped as the editor wraps it), among keys that
-// must not be mistaken for it, and looked up in other letter case. The
-// reader must give back exactly that text, with its terminating zero; and
-// GetKeyValue, through the registry layer, that text up to its first zero,
-// or nothing when it takes more than 1024 bytes.
+// UTF-16LE, and hex(1) with its terminating zero, wrapped as the editor
+// wraps it), among keys that must not be mistaken for it, and looked up in
+// other letter case. The reader must give back exactly that text, with its
+// terminating zero; and GetKeyValue, through the registry layer, that text up
+// to its first zero, or nothing when it takes more than 1024 bytes. The
+// export cut off at any byte must read the value whole or not at all.
 #include "about/keyvalue.h"
 #include "registry/registrystore.h"
 
@@ -189,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     FuzzedDataProvider data(bytes, size);
     const auto stretch = data.ConsumeIntegral<std::uint8_t>();
     const auto formChoice = data.ConsumeIntegral<std::uint8_t>();
+    const auto cutChoice = data.ConsumeIntegral<std::uint16_t>();
     const std::string key = printable(data, true);
     const std::string name = printable(data, false);
     const std::string value = stretched(text(data), stretch);
@@ -197,10 +199,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
 
     const std::string withZero = value + '\0';
     const std::string form = exportIn(formChoice, key, name, withZero);
-    const auto values = registry::readExportedKey(form, lookedUpKey);
-    check(values.has_value());
-    const auto read = values->find(registry::lowerAscii(lookedUpName));
-    check(read != values->end() && read->second.type == registry::RegSz && read->second.data == withZero);
+    check(registry::hasExportedKey(form, lookedUpKey));
+    const auto read = registry::readExportedValue(form, lookedUpKey, lookedUpName, SIZE_MAX);
+    check(read && read->type == registry::RegSz && read->data == withZero && read->size == withZero.size());
 
     // Through the registry layer and GetKeyValue, whose rules do not depend
     // on the form.
@@ -210,5 +211,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     check(about::GetKeyValue(registry, registry::HkeyLocalMachine, lookedUpKey, lookedUpName, keyVal) == fits);
     check(keyVal == (fits ? value.substr(0, value.find('\0')) : ""));
     check(registry.openKeyCount() == 0);
+
+    // The same export cut off anywhere, as a file that was being written:
+    // the value reads whole or not at all, never as a shorter one.
+    const std::string cut = form.substr(0, cutChoice * form.size() / 0x10000);
+    const auto readCut = registry::readExportedValue(cut, lookedUpKey, lookedUpName, SIZE_MAX);
+    check(!readCut || (readCut->type == registry::RegSz && readCut->data == withZero));
     return 0;
 }

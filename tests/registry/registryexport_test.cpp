@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 #include "registry/registryexport.h"
-#include "registry/registryexport_internal.h"
-#include "registry/registryvalue.h"
 
 #include "tests/registrytext.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -18,7 +18,7 @@ struct ParseCase {
     const char *rule;
     std::string file;
     std::string key;   // as looked up
-    std::string value; // lower-case, as kept
+    std::string value; // as looked up
     bool present;
     std::uint32_t type = RegSz;
     std::string data = {};
@@ -80,6 +80,94 @@ const ParseCase Parses[] = {
      "K", "a", true, RegSz, std::string("\xEF\xBF\xBD\0", 4)},
     {"UTF-16LE: an odd last byte is not a character",
      registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"a\"=\"1\"\r\n\"b\"=\"2\"") + "\x01", "K", "b", false},
+
+    // A file cut off must not read as a shorter value.
+    {"hex(1) with its terminating zero", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(1):2f,70,00\n", "K", "v", true,
+     RegSz, std::string("/p\0", 3)},
+    {"hex(1) of a version 5 file ends in a zero unit", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(1):2f,00,70,00,00,00\n",
+     "K", "v", true, RegSz, std::string("/p\0", 3)},
+    {"hex(1) cut after a byte: no terminating zero, unreadable",
+     "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(1):2f,70,72,6f,62,65\n", "K", "v", false},
+    {"hex(1) of a version 5 file cut after a character: unreadable",
+     V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(1):2f,00,70,00\n", "K", "v", false},
+    {"hex(1) of a version 5 file cut inside a character: unreadable",
+     V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(1):2f,00,00\n", "K", "v", false},
+    {"hex(1) of a version 5 file ending in a zero byte, not a zero unit: unreadable",
+     V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(1):2f,00,70,00,00\n", "K", "v", false},
+    {"hex(2) without its terminating zero: unreadable", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(2):25,00,41,00\n", "K",
+     "v", false},
+    {"hex(7) without its terminating zero: unreadable", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(7):61,00,62\n",
+     "K", "v", false},
+    {"an empty hex(1) has no terminating zero: unreadable", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(1):\n", "K", "v",
+     false},
+    {"hex(1) at the end of the file without a line end: cut, unreadable",
+     "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(1):2f,70,00", "K", "v", false},
+    {"hex(7) cut after a zero inside it: the missing line end tells",
+     "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(7):61,00", "K", "v", false},
+    {"binary at the end of the file without a line end: cut, unreadable",
+     V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex:01,02", "K", "v", false},
+    {"binary continued, cut after a whole continuation line",
+     V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex:01,02,\\\n  03,04", "K", "v", false},
+    {"hex(1) in UTF-16 cut after a character of its last line",
+     registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"v\"=hex(1):2f,00,70,00,00,00"), "K", "v", false},
+    {"hex(1) in UTF-16 with its line end",
+     registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"v\"=hex(1):2f,00,70,00,00,00\r\n"), "K", "v", true,
+     RegSz, std::string("/p\0", 3)},
+    {"a quoted text at the end of the file without a line end is whole",
+     "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"/usr/bin/x\"", "K", "v", true, RegSz, std::string("/usr/bin/x\0", 11)},
+    {"a quoted text cut inside: unreadable", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"/usr/bin/x", "K", "v", false},
+    {"a quoted text cut after an escaped quote: unreadable",
+     "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"/usr/bin/x\\\"", "K", "v", false},
+    {"a quoted text in UTF-16 cut inside its closing quote: unreadable",
+     registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"v\"=\"/x\"").substr(0, 2 + 2 * (V5.size() + 31) + 1),
+     "K", "v", false},
+    {"a dword cut inside: unreadable", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=dword:0000002", "K", "v", false},
+    {"a dword at the end of the file without a line end is whole",
+     "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=dword:0000002a", "K", "v", true, RegDword, std::string("\x2a\0\0\0", 4)},
+    {"a continued line cut where it goes on: unreadable",
+     "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(1):2f,70,00,\\\n", "K", "v", false},
+    {"a continued text cut after a whole line: no terminating zero",
+     "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(1):2f,70,\\\n  72\n", "K", "v", false},
+
+    // Deletion lines, applied in file order as an import applies them.
+    {"\"name\"=- deletes the value", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n\"V\"=-\n", "K", "v", false},
+    {"a value written again after its deletion", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n\"v\"=-\n\"v\"=\"y\"\n",
+     "K", "v", true, RegSz, std::string("y\0", 2)},
+    {"@=- deletes the default value", V5 + "[HKEY_LOCAL_MACHINE\\K]\n@=\"x\"\n@=-\n", "K", "", false},
+    {"a deletion in another key deletes nothing here",
+     V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n[HKEY_LOCAL_MACHINE\\L]\n\"v\"=-\n", "K", "v", true, RegSz,
+     std::string("x\0", 2)},
+    {"a deletion of another value deletes nothing here", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n\"w\"=-\n", "K",
+     "v", true, RegSz, std::string("x\0", 2)},
+    {"a malformed deletion is skipped", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n\"v\"=-1\n", "K", "v", true, RegSz,
+     std::string("x\0", 2)},
+    {"[-key] deletes the key's values", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n[-HKEY_LOCAL_MACHINE\\k]\n", "K",
+     "v", false},
+    {"[-key] deletes the keys below it", V5 + "[HKEY_LOCAL_MACHINE\\K\\S]\n\"v\"=\"x\"\n[-HKEY_LOCAL_MACHINE\\K]\n",
+     "K\\S", "v", false},
+    {"a key named again after its deletion holds only what follows",
+     V5
+         + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n\"w\"=\"old\"\n[-HKEY_LOCAL_MACHINE\\K]\n[HKEY_LOCAL_MACHINE\\K]\n"
+           "\"v\"=\"y\"\n",
+     "K", "v", true, RegSz, std::string("y\0", 2)},
+    {"... and a value not written again stays deleted",
+     V5
+         + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n\"w\"=\"old\"\n[-HKEY_LOCAL_MACHINE\\K]\n[HKEY_LOCAL_MACHINE\\K]\n"
+           "\"v\"=\"y\"\n",
+     "K", "w", false},
+    {"deleting a key below leaves the key's values",
+     V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n[-HKEY_LOCAL_MACHINE\\K\\S]\n", "K", "v", true, RegSz,
+     std::string("x\0", 2)},
+    {"deleting a key whose name begins the same leaves the key",
+     V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n[-HKEY_LOCAL_MACHINE\\K2]\n", "K", "v", true, RegSz,
+     std::string("x\0", 2)},
+    {"the root cannot be deleted", V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n[-HKEY_LOCAL_MACHINE]\n", "K", "v", true,
+     RegSz, std::string("x\0", 2)},
+    {"a deleted key's values written after the deletion header belong to no key",
+     V5 + "[-HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n", "K", "v", false},
+    {"deletion lines in UTF-16",
+     registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"v\"=\"x\"\r\n[-HKEY_LOCAL_MACHINE\\K]\r\n"), "K", "v",
+     false},
 };
 
 class ParseTable : public testing::TestWithParam<ParseCase>
@@ -88,12 +176,12 @@ class ParseTable : public testing::TestWithParam<ParseCase>
 TEST_P(ParseTable, ReadsWhatTheRegistryEditorWrites)
 {
     const auto &c = GetParam();
-    const auto values = readExportedKey(c.file, c.key);
-    const bool present = values && values->count(c.value);
-    ASSERT_EQ(present, c.present) << c.rule;
-    if (present) {
-        EXPECT_EQ(values->at(c.value).type, c.type) << c.rule;
-        EXPECT_EQ(values->at(c.value).data, c.data) << c.rule;
+    const auto value = readExportedValue(c.file, c.key, c.value, SIZE_MAX);
+    ASSERT_EQ(value.has_value(), c.present) << c.rule;
+    if (value) {
+        EXPECT_EQ(value->type, c.type) << c.rule;
+        EXPECT_EQ(value->data, c.data) << c.rule;
+        EXPECT_EQ(value->size, c.data.size()) << c.rule;
     }
 }
 
@@ -116,23 +204,49 @@ TEST(ReadExportedKey, AKeyExistsWhenItOrAKeyBelowItIsNamed)
              KeyCase{"a key whose name begins the same", "SOFTWARE\\Micro", false},
              KeyCase{"another key", "SYSTEM", false},
          }) {
-        EXPECT_EQ(readExportedKey(file, key).has_value(), exists) << rule;
+        EXPECT_EQ(hasExportedKey(file, key), exists) << rule;
     }
-    EXPECT_TRUE(readExportedKey("not an export", "").has_value()) << "the root is always there";
+    EXPECT_TRUE(hasExportedKey("not an export", "")) << "the root is always there";
+}
+
+TEST(ReadExportedKey, ADeletedKeyIsNotThereUntilItIsNamedAgain)
+{
+    const std::string key = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tools\\MSINFO]\n";
+    const std::string sub = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tools\\MSINFO\\Sub]\n";
+    for (const auto &[rule, file, exists] : {
+             std::tuple{"deleted", V5 + key + "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Tools\\MSINFO]\n", false},
+             std::tuple{"a key above it deleted", V5 + key + "[-hkey_local_machine\\software]\n", false},
+             std::tuple{"named again after", V5 + "[-HKEY_LOCAL_MACHINE\\SOFTWARE]\n" + key, true},
+             std::tuple{"a key below it named again after", V5 + key + "[-HKEY_LOCAL_MACHINE\\SOFTWARE]\n" + sub, true},
+             std::tuple{"a key below it deleted", V5 + sub + "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Tools\\MSINFO\\Sub]\n",
+                        true},
+             std::tuple{"another root's key deleted", V5 + key + "[-HKEY_CURRENT_USER\\SOFTWARE]\n", true},
+         }) {
+        EXPECT_EQ(hasExportedKey(file, "SOFTWARE\\Tools\\MSINFO"), exists) << rule;
+    }
+    EXPECT_TRUE(hasExportedKey(V5 + "[-HKEY_LOCAL_MACHINE\\K]\n", "")) << "the root is always there";
 }
 
 // Broken files read as absent where they are broken, and what came before stays.
 TEST(ReadExportedKey, TruncatedValuesReadAsAbsentAndWhatCameBeforeStays)
 {
-    const std::string before = V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"kept\"\n";
-    for (const char *cut : {"\"v\"=\"some tex", "\"v\"=", "\"v\"=dword:0000002", "\"v\"=dword:", "\"v\"=hex:01,02,\\\n",
-                            "\"v\"=hex:01,02,\\\n  03,0", "\"v\"=hex:01,02,", "\"v\"=hex(2", "\"v"}) {
-        const auto values = readExportedKey(before + cut, "K");
-        ASSERT_TRUE(values) << cut;
-        EXPECT_FALSE(values->count("v")) << cut;
-        EXPECT_TRUE(values->count("a")) << cut;
+    const std::string before = V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"kept\"\n\"v\"=\"earlier\"\n";
+    for (const char *cut :
+         {"\"v\"=\"some tex", "\"v\"=", "\"v\"=dword:0000002", "\"v\"=dword:", "\"v\"=hex:01,02,\\\n",
+          "\"v\"=hex:01,02,\\\n  03,0", "\"v\"=hex:01,02,", "\"v\"=hex(2", "\"v", "\"v\"=hex(1):2f,00,70,00",
+          "\"v\"=hex(1):2f,00,70,00,00,00", "\"v\"=hex:01,02", "\"v\"=-"}) {
+        ASSERT_TRUE(hasExportedKey(before + cut, "K")) << cut;
+        const auto v = readExportedValue(before + cut, "K", "v", SIZE_MAX);
+        if (std::string_view(cut) == "\"v\"=-") {
+            EXPECT_FALSE(v) << "a whole deletion line deletes, even at the end of the file";
+            continue;
+        }
+        // Either the earlier value or nothing, never a value made from the cut line.
+        ASSERT_TRUE(v) << cut;
+        EXPECT_EQ(v->data, std::string("earlier\0", 8)) << cut;
+        EXPECT_TRUE(readExportedValue(before + cut, "K", "a", SIZE_MAX)) << cut;
     }
-    EXPECT_FALSE(readExportedKey(V5 + "[HKEY_LOCAL_MACHINE\\K", "K"));
+    EXPECT_FALSE(hasExportedKey(V5 + "[HKEY_LOCAL_MACHINE\\K", "K"));
 }
 
 TEST(ReadExportedKey, BinaryFileReadsAsAbsent)
@@ -141,9 +255,9 @@ TEST(ReadExportedKey, BinaryFileReadsAsAbsent)
     std::string contents(1 << 20, '\0');
     for (char &c : contents)
         c = static_cast<char>(random());
-    EXPECT_FALSE(readExportedKey(contents, "K"));
-    const auto values = readExportedKey(V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"" + contents.substr(0, 4096), "K");
-    EXPECT_FALSE(values && values->count("v"));
+    EXPECT_FALSE(hasExportedKey(contents, "K"));
+    EXPECT_FALSE(
+        readExportedValue(V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"" + contents.substr(0, 4096), "K", "v", SIZE_MAX));
 }
 
 TEST(ReadExportedKey, EndlessContinuationReadsAsAbsent)
@@ -151,10 +265,83 @@ TEST(ReadExportedKey, EndlessContinuationReadsAsAbsent)
     std::string contents = V5 + "[HKEY_LOCAL_MACHINE\\K]\n\"a\"=\"kept\"\n\"v\"=hex:";
     while (contents.size() < (16 << 20))
         contents += "01,02,03,\\\n  ";
-    const auto values = readExportedKey(contents, "K");
-    ASSERT_TRUE(values);
-    EXPECT_FALSE(values->count("v"));
-    EXPECT_TRUE(values->count("a"));
+    EXPECT_FALSE(readExportedValue(contents, "K", "v", SIZE_MAX));
+    EXPECT_TRUE(readExportedValue(contents, "K", "a", SIZE_MAX));
+}
+
+// GetKeyValue's buffer holds 1024 bytes: the reader keeps no more than the
+// caller can take, and tells the value's whole size, so that a value too
+// long for the buffer reads as too long, and never as a shorter one.
+struct LongCase {
+    const char *rule;
+    std::string file;
+    std::size_t size;  // the value's whole size
+    std::string start; // what the kept bytes begin with
+};
+
+std::string repeated(std::string_view piece, std::size_t times)
+{
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+std::string hexOf(std::string_view bytes)
+{
+    static const char Digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 3);
+    for (const char c : bytes) {
+        if (!out.empty())
+            out += ',';
+        out += Digits[static_cast<unsigned char>(c) >> 4];
+        out += Digits[static_cast<unsigned char>(c) & 15];
+    }
+    return out;
+}
+
+TEST(ReadExportedValue, KeepsNoMoreThanTheCallerTakesAndTellsTheWholeSize)
+{
+    const std::string key = "[HKEY_LOCAL_MACHINE\\K]\r\n\"v\"=";
+    const std::string cjk = "\xE4\xB8\xAD"; // U+4E2D, three bytes in UTF-8, one unit in UTF-16
+    const std::string huge = repeated(cjk, 1 << 18);
+    const LongCase cases[] = {
+        {"1023 characters and the zero: 1024 bytes, whole",
+         "REGEDIT4\r\n" + key + "\"" + std::string(1023, 'a') + "\"\r\n", 1024, std::string(1023, 'a') + '\0'},
+        {"1024 characters and the zero: 1025 bytes, too long",
+         "REGEDIT4\r\n" + key + "\"" + std::string(1024, 'a') + "\"\r\n", 1025, std::string(1024, 'a')},
+        {"UTF-16 hex(1): 341 CJK characters and the zero are 1024 bytes in UTF-8",
+         V5 + key + "hex(1):" + hexOf(registrytext::utf16le(repeated(cjk, 341)) + std::string(2, '\0')) + "\r\n", 1024,
+         repeated(cjk, 341) + '\0'},
+        {"UTF-16 hex(1): one more byte than the buffer",
+         V5 + key + "hex(1):" + hexOf(registrytext::utf16le(repeated(cjk, 341) + "a") + std::string(2, '\0')) + "\r\n",
+         1025, repeated(cjk, 341) + "a"},
+        {"a huge text in a UTF-16 file", registrytext::utf16File(V5 + key + "\"" + huge + "\"\r\n"), huge.size() + 1,
+         huge.substr(0, 1024)},
+        {"a huge text in a UTF-8 file", V5 + key + "\"" + huge + "\"\r\n", huge.size() + 1, huge.substr(0, 1024)},
+    };
+    for (const auto &c : cases) {
+        const auto value = readExportedValue(c.file, "K", "v", 1024);
+        ASSERT_TRUE(value) << c.rule;
+        EXPECT_EQ(value->type, RegSz) << c.rule;
+        EXPECT_EQ(value->size, c.size) << c.rule;
+        EXPECT_EQ(value->data, c.start.substr(0, 1024)) << c.rule;
+    }
+}
+
+// A huge value that turns out not to parse is not there, as a short one.
+TEST(ReadExportedValue, AHugeValueThatDoesNotParseIsNotThere)
+{
+    const std::string earlier = "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"earlier\"\n";
+    const std::string huge(1 << 20, 'x');
+    for (const std::string &line : {"\"v\"=\"" + huge + "\"junk\n", "\"v\"=\"" + huge + "\n",
+                                    "\"v\"=hex(1):" + hexOf(huge) + "\n", "\"v\"=hex:" + hexOf(huge) + ",zz\n"}) {
+        const auto value = readExportedValue(earlier + line, "K", "v", 1024);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->data, std::string("earlier\0", 8));
+    }
 }
 
 } // namespace

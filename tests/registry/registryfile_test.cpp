@@ -12,14 +12,70 @@
 
 #include <atomic>
 #include <chrono>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
-#include <set>
 #include <future>
+#include <grp.h>
+#include <set>
+#include <stdlib.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+// The bytes held on the heap, and their peak since it was last set.
+struct HeapBytes {
+    static inline std::atomic<long> held = 0;
+    static inline std::atomic<long> peak = 0;
+
+    static void *take(std::size_t size)
+    {
+        void *block = std::malloc(size == 0 ? 1 : size);
+        if (!block)
+            throw std::bad_alloc();
+        const long now = held += static_cast<long>(malloc_usable_size(block));
+        for (long seen = peak; now > seen && !peak.compare_exchange_weak(seen, now);) {}
+        return block;
+    }
+    static void give(void *block) noexcept
+    {
+        if (!block)
+            return;
+        held -= static_cast<long>(malloc_usable_size(block));
+        std::free(block);
+    }
+};
+
+void *operator new(std::size_t size)
+{
+    return HeapBytes::take(size);
+}
+void *operator new[](std::size_t size)
+{
+    return HeapBytes::take(size);
+}
+void operator delete(void *block) noexcept
+{
+    HeapBytes::give(block);
+}
+void operator delete[](void *block) noexcept
+{
+    HeapBytes::give(block);
+}
+void operator delete(void *block, std::size_t) noexcept
+{
+    HeapBytes::give(block);
+}
+void operator delete[](void *block, std::size_t) noexcept
+{
+    HeapBytes::give(block);
+}
 
 namespace {
 
@@ -30,14 +86,7 @@ const std::string Export = "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n";
 // Value "v" of key "K", or "absent".
 std::string readV(RegistryFile &registry)
 {
-    RegistryHandle key = 0;
-    if (registry.openKey(HkeyLocalMachine, "K", KeyRead, key) != ErrorSuccess)
-        return "absent";
-    char data[16] = {};
-    std::uint32_t size = sizeof data - 1, type = 0;
-    const long status = registry.queryValue(key, "v", type, reinterpret_cast<unsigned char *>(data), size);
-    registry.closeKey(key);
-    return status == ErrorSuccess ? std::string(data) : "absent";
+    return registrytext::readText(registry, "K", "v");
 }
 
 struct PathCase {
@@ -101,15 +150,84 @@ TEST_P(PathTable, ReadsOnlyAnOrdinaryFileOfBoundedSize)
 
 INSTANTIATE_TEST_SUITE_P(Files, PathTable, testing::ValuesIn(Paths));
 
+// Runs `work` in a child process and gives its exit status, or -1 when it
+// did not exit normally. What a test checks there it reports by its status.
+int inChild(const std::function<int()> &work)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(work());
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs as root too, as the tests do in CI: a child gives up root for the
+// "nobody" user, who may not read the file, before it reads.
 TEST(RegistryFile, AnUnreadableFileReadsAsAbsent)
 {
     TempDir dir;
+    std::filesystem::permissions(dir.path(),
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::others_exec
+                                     | std::filesystem::perms::others_read);
     const auto file = dir.write("hklm.reg", Export);
     std::filesystem::permissions(file, std::filesystem::perms::none);
-    if (access(file.c_str(), R_OK) == 0)
+    enum { Absent, Read, StillReadable, CannotDropRoot };
+    const int status = inChild([&] {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            return int(CannotDropRoot);
+        if (access(file.c_str(), R_OK) == 0)
+            return int(StillReadable);
+        RegistryFile registry(file);
+        return readV(registry) == registrytext::Absent ? int(Absent) : int(Read);
+    });
+    if (status == StillReadable)
         GTEST_SKIP() << "this user reads every file";
-    RegistryFile registry(file);
-    EXPECT_EQ(readV(registry), "absent");
+    EXPECT_EQ(status, Absent) << (status == Read ? "the file was read" : "the child failed");
+}
+
+// A terminal or a FIFO where the file should be is never opened, only looked
+// at: a session leader (as a desktop launcher starts the program) that opened
+// a terminal would make it its controlling terminal, and be killed when that
+// terminal closes; a FIFO's writer would be let go. Each is checked from a
+// child that is a session leader without a terminal, watching the path for
+// openings.
+TEST(RegistryFile, ATerminalOrAFifoIsNeverOpened)
+{
+    TempDir dir;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::filesystem::path terminal = ptsname(master);
+    const auto fifo = dir.path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto link = dir.path() / "link";
+    std::filesystem::create_symlink(terminal, link);
+
+    enum { NotOpened, Read, Opened, TookTheTerminal, CannotWatch };
+    for (const auto &[rule, path] :
+         {std::pair{"a terminal", terminal}, std::pair{"a link to a terminal", link}, std::pair{"a FIFO", fifo}}) {
+        const int status = inChild([&] {
+            if (setsid() < 0)
+                return int(CannotWatch);
+            const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            if (watch < 0 || inotify_add_watch(watch, path.c_str(), IN_OPEN) < 0)
+                return int(CannotWatch);
+            RegistryFile registry(path);
+            if (readV(registry) != registrytext::Absent)
+                return int(Read);
+            if (open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC) >= 0)
+                return int(TookTheTerminal);
+            char event[sizeof(inotify_event) + NAME_MAX + 1];
+            return read(watch, event, sizeof event) > 0 ? int(Opened) : int(NotOpened);
+        });
+        EXPECT_EQ(status, NotOpened) << rule << ": "
+                                     << (status == TookTheTerminal ? "it became the controlling terminal"
+                                             : status == Opened    ? "it was opened"
+                                                                   : "read, or the child failed");
+    }
+    close(master);
 }
 
 // Another process may replace the file at any moment: every reading comes
@@ -152,56 +270,73 @@ TEST(RegistryFile, APathSwappedForAFifoWhileItIsReadNeverHoldsTheReader)
         EXPECT_TRUE(value == "x" || value == "absent") << value;
 }
 
-// The peak resident memory's growth while `work` runs, in bytes; -1 where
-// the system cannot tell.
+// The peak growth of the bytes the program holds on the heap while `work`
+// runs. Every allocation of this test program is counted (the operators
+// below), so the figure is exact and the same on every run, unlike the
+// resident memory the kernel reports.
 long peakGrowth(const std::function<void()> &work)
 {
-    const auto peak = [] {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmHWM:"))
-                return std::stol(line.substr(6)) * 1024;
-        }
-        return -1L;
-    };
-    // Writing 5 here starts the peak again from what is resident now.
-    if (!(std::ofstream("/proc/self/clear_refs") << "5" << std::flush))
-        return -1;
-    const long before = peak();
+    const long before = HeapBytes::held;
+    HeapBytes::peak = before;
     work();
-    const long after = peak();
-    return before < 0 || after < 0 ? -1 : after - before;
+    return HeapBytes::peak - before;
 }
 
 // A file at the size limit costs about its size once: it used to cost a
-// string for each of its 16 million blank lines, some 560 MB.
+// string for each of its 16 million blank lines, some 560 MB; and a huge
+// value in UTF-16 cost four times the file.
 TEST(RegistryFile, AFileAtTheSizeLimitCostsAboutItsSizeInMemory)
 {
     const std::string key = "[HKEY_LOCAL_MACHINE\\K]\r\n\"v\"=\"x\"\r\n";
     // `head`, then `line` as often as fits, then `tail`.
     const auto fill = [](std::string head, const std::string &line, const std::string &tail) {
+        head.reserve(RegistryFile::MaxFileSize);
         while (head.size() + line.size() + tail.size() <= RegistryFile::MaxFileSize)
             head += line;
         return head + tail;
     };
-    const std::pair<const char *, std::string> files[] = {
-        {"blank lines", fill("REGEDIT4\r\n", "\r\n", key)},
+    const std::string cjk = "\xE4\xB8\xAD"; // three bytes in UTF-8, two in UTF-16
+    struct MemoryCase {
+        const char *rule;
+        std::string contents;
+        std::string value; // what readV gives
+    };
+    const MemoryCase files[] = {
+        {"blank lines", fill("REGEDIT4\r\n", "\r\n", key), "x"},
         {"blank lines in UTF-16",
-         fill(registrytext::utf16File("REGEDIT4\r\n"), registrytext::utf16le("\r\n"), registrytext::utf16le(key))},
+         fill(registrytext::utf16File("REGEDIT4\r\n"), registrytext::utf16le("\r\n"), registrytext::utf16le(key)), "x"},
         {"a long value of another key",
          fill("REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Other]\r\n\"b\"=hex:00,\\\r\n", "  01,02,03,04,05,06,07,\\\r\n",
-              "  08\r\n" + key)},
+              "  08\r\n" + key),
+         "x"},
+        // A reader that kept every key, or every value of the key, would
+        // cost many times the file here.
+        {"many small keys, the one looked up among them",
+         fill("REGEDIT4\r\n" + key, "[HKEY_LOCAL_MACHINE\\K\\S]\r\n\"v\"=\"y\"\r\n", "\r\n"), "x"},
+        {"many small values of the key looked up", fill("REGEDIT4\r\n" + key, "\"w\"=\"y\"\r\n", "\"v\"=\"z\"\r\n"),
+         "z"},
+        {"a huge text in UTF-16: too long to read",
+         fill(registrytext::utf16File("Windows Registry Editor Version 5.00\r\n[HKEY_LOCAL_MACHINE\\K]\r\n\"v\"=\""),
+              registrytext::utf16le(cjk), registrytext::utf16le("\"\r\n")),
+         registrytext::Absent},
+        {"a huge text in UTF-8: too long to read",
+         fill("Windows Registry Editor Version 5.00\r\n[HKEY_LOCAL_MACHINE\\K]\r\n\"v\"=\"", cjk, "\"\r\n"),
+         registrytext::Absent},
+        {"a huge hex(1) text in UTF-16: too long to read",
+         fill(registrytext::utf16File(
+                  "Windows Registry Editor Version 5.00\r\n[HKEY_LOCAL_MACHINE\\K]\r\n\"v\"=hex(1):"),
+              registrytext::utf16le("2d,4e,\\\r\n  "), registrytext::utf16le("00,00\r\n")),
+         registrytext::Absent},
     };
-    for (const auto &[rule, contents] : files) {
+    for (const auto &[rule, contents, expected] : files) {
         TempDir dir;
         ASSERT_LE(contents.size(), RegistryFile::MaxFileSize) << rule;
+        ASSERT_GT(contents.size(), RegistryFile::MaxFileSize - 64) << rule;
         RegistryFile registry(dir.write("hklm.reg", contents));
         std::string value;
         const long growth = peakGrowth([&] { value = readV(registry); });
-        if (growth < 0)
-            GTEST_SKIP() << "no peak resident memory to read";
-        EXPECT_EQ(value, "x") << rule;
-        EXPECT_LT(growth, 2 * static_cast<long>(RegistryFile::MaxFileSize)) << rule;
+        EXPECT_EQ(value, expected) << rule;
+        EXPECT_LT(growth, static_cast<long>(RegistryFile::MaxFileSize + 64 * 1024)) << rule;
     }
 }
 

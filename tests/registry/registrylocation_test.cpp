@@ -3,6 +3,8 @@
 #include "registry/registrylocation.h"
 #include "registry/registryfile.h"
 
+#include "tests/registrytext.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,16 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, RegistryFilePlace,
 TEST(InstalledRegistryFile, NamesHardinfoAsTheSystemInformationProgram)
 {
     registry::RegistryFile registry(DIVISALIX_SOURCE_HKLM_FILE);
-    registry::RegistryHandle key = 0;
-    ASSERT_EQ(registry.openKey(registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO",
-                               registry::KeyRead, key),
-              registry::ErrorSuccess);
-    unsigned char data[64] = {};
-    std::uint32_t size = sizeof data, type = 0;
-    ASSERT_EQ(registry.queryValue(key, "PATH", type, data, size), registry::ErrorSuccess);
-    registry.closeKey(key);
-    EXPECT_EQ(type, registry::RegSz);
-    EXPECT_STREQ(reinterpret_cast<const char *>(data), "/usr/bin/hardinfo");
+    EXPECT_EQ(registrytext::readText(registry, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"),
+              "/usr/bin/hardinfo");
 }
 
 } // namespace

@@ -27,13 +27,7 @@ TEST(RegistryStore, ReadsTheExportAgainOnEveryOpeningAndKeepsWhatAnOpenKeyHad)
 {
     std::optional<std::string> contents = "REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"v\"=\"one\"\n";
     RegistryStore registry([&] { return contents; });
-    const auto read = [&](RegistryHandle key) {
-        unsigned char data[16] = {};
-        std::uint32_t size = sizeof data, type = 0;
-        if (registry.queryValue(key, "V", type, data, size) != ErrorSuccess)
-            return std::string("absent");
-        return std::string(reinterpret_cast<char *>(data));
-    };
+    const auto read = [&](RegistryHandle key) { return registrytext::queryText(registry, key, "V"); };
     RegistryHandle first = 0, second = 0;
     ASSERT_EQ(registry.openKey(Hklm, "a", KeyRead, first), ErrorSuccess);
     contents = "REGEDIT4\n[HKEY_LOCAL_MACHINE\\A]\n\"v\"=\"two\"\n";

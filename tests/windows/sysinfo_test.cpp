@@ -62,7 +62,8 @@ const Win32LaunchCase Cases[] = {
 };
 // clang-format on
 
-std::string inFolder(std::string text, const std::string &folder)
+// The text with the test's folder where a leading "@" stands.
+std::string withLeadingFolder(std::string text, const std::string &folder)
 {
     if (text.starts_with('@'))
         text.replace(0, 1, folder);
@@ -94,8 +95,9 @@ void place(Placed what, const std::filesystem::path &placed)
         std::filesystem::create_directory(placed);
     if (what == Placed::Probe || what == Placed::HiddenProbe)
         std::filesystem::copy_file(programFolder() / "sysinfo_probe.exe", placed);
-    if (what == Placed::HiddenProbe)
+    if (what == Placed::HiddenProbe) {
         ASSERT_TRUE(SetFileAttributesA(placed.string().c_str(), FILE_ATTRIBUTE_HIDDEN));
+    }
 }
 
 class Win32LaunchTable : public testing::TestWithParam<Win32LaunchCase>
@@ -111,28 +113,28 @@ TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
     TestKey pathKey("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
     TestKey folderKey("SOFTWARE\\Microsoft\\Shared Tools Location");
     if (c.path)
-        pathKey.setText("PATH", inFolder(c.path, folder));
+        pathKey.setText("PATH", withLeadingFolder(c.path, folder));
     if (c.folder)
-        folderKey.setText("MSINFO", inFolder(c.folder, folder));
+        folderKey.setText("MSINFO", withLeadingFolder(c.folder, folder));
 
     std::vector<std::string> started, messages;
     const auto registry = registry::systemRegistry();
-    const auto workingFolder = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    about::StartSysInfo({
-        *registry,
-        platform::fileName,
-        [&](const std::string &path) {
-            started.push_back(path);
-            return platform::startProgram(path);
-        },
-        [&](const std::string &message) { messages.push_back(message); },
-    });
-    std::filesystem::current_path(workingFolder);
+    {
+        CurrentFolder inTestFolder(dir.path());
+        about::StartSysInfo({
+            *registry,
+            platform::fileName,
+            [&](const std::string &path) {
+                started.push_back(path);
+                return platform::startProgram(path);
+            },
+            [&](const std::string &message) { messages.push_back(message); },
+        });
+    }
 
     std::vector<std::string> expected;
     for (const auto &path : c.started)
-        expected.push_back(inFolder(path, folder));
+        expected.push_back(withLeadingFolder(path, folder));
     EXPECT_EQ(started, expected) << c.rule;
     const auto marker = placed.string() + ".started";
     if (c.runs) {

@@ -56,11 +56,3 @@ private:
     std::string m_name;
     HKEY m_key = nullptr;
 };
-
-// Waits for a file that a started program writes; the program runs on its own.
-inline bool appears(const std::filesystem::path &file)
-{
-    for (int i = 0; i < 1000 && !std::filesystem::exists(file); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::filesystem::exists(file);
-}
