@@ -2,17 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "about/acercade.h"
 
-#include "widgets/accessiblename.h"
-#include "resources/artwork.h"
-#include "widgets/classicfont.h"
-#include "about/keyvalue.h"
-#include "widgets/message.h"
 #include "about/placement.h"
-#include "platform/process.h"
-#include "platform/browser.h"
 #include "about/sysinfo.h"
-#include "widgets/taborder.h"
+#include "platform/browser.h"
 #include "platform/taskbar.h"
+#include "resources/artwork.h"
+#include "widgets/accessiblename.h"
+#include "widgets/classicfont.h"
+#include "widgets/message.h"
+#include "widgets/taborder.h"
 #include "widgets/twips.h"
 #include "widgets/windowflags.h"
 
@@ -92,8 +90,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 Acercade::Services Acercade::systemServices()
 {
-    return {registry::systemRegistry, platform::fileName, platform::startProgram, widgets::showMessage,
-            platform::openAddress};
+    return {about::Launcher::system(), widgets::showMessage, platform::openAddress};
 }
 
 void Acercade::open(const QWidget *beside, Services services)
@@ -199,17 +196,13 @@ void Acercade::openHomePage()
 
 void Acercade::StartSysInfo()
 {
-    const std::unique_ptr<registry::Registry> registry = m_services.openRegistry();
-    about::StartSysInfo({
-        *registry,
-        m_services.fileName,
-        m_services.startProgram,
-        [this](const std::string &message) { m_services.showMessage(this, QString::fromStdString(message)); },
+    about::StartSysInfo(m_services.launcher, [this](const std::string &message) {
+        m_services.showMessage(this, QString::fromStdString(message));
     });
 }
 
 bool Acercade::GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
                            std::string &KeyVal)
 {
-    return about::GetKeyValue(*m_services.openRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
+    return about::GetKeyValue(m_services.launcher, KeyRoot, KeyName, SubKeyRef, KeyVal);
 }

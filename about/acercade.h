@@ -17,7 +17,7 @@
 #include <string>
 
 #include "about/acercadeform.h"
-#include "registry/registry.h"
+#include "about/sysinfo.h"
 
 class QLabel;
 class QPushButton;
@@ -31,9 +31,7 @@ public:
     // neither read the machine's registry, start programs, open browsers nor
     // wait on a message box.
     struct Services {
-        std::function<std::unique_ptr<registry::Registry>()> openRegistry;
-        std::function<std::string(const std::string &path)> fileName;
-        std::function<bool(const std::string &path)> startProgram;
+        about::Launcher launcher;
         std::function<void(QWidget *window, const QString &message)> showMessage;
         std::function<std::intptr_t(QWidget *window, const QString &address)> openAddress;
     };

@@ -34,4 +34,21 @@ void StartSysInfo(const SysInfoServices &services)
         services.showMessage(std::string(UnavailableMessage));
 }
 
+Launcher Launcher::system()
+{
+    return {registry::systemRegistry, platform::fileName, platform::startProgram};
+}
+
+void StartSysInfo(const Launcher &launcher, const std::function<void(const std::string &message)> &showMessage)
+{
+    const std::unique_ptr<registry::Registry> registry = launcher.openRegistry();
+    StartSysInfo({*registry, launcher.fileName, launcher.startProgram, showMessage});
+}
+
+bool GetKeyValue(const Launcher &launcher, std::int32_t KeyRoot, const std::string &KeyName,
+                 const std::string &SubKeyRef, std::string &KeyVal)
+{
+    return GetKeyValue(*launcher.openRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
+}
+
 } // namespace about

@@ -8,7 +8,9 @@
 
 #include "registry/registry.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,5 +32,24 @@ struct SysInfoServices {
 // platform::isFullPath). Any failure on the way shows the one message
 // UnavailableMessage.
 void StartSysInfo(const SysInfoServices &services);
+
+// The launcher's links to the system, as a window holds them: the registry
+// is opened afresh for each press (its file may have been edited since), and
+// tests put in links of their own, whole.
+struct Launcher {
+    std::function<std::unique_ptr<registry::Registry>()> openRegistry;
+    std::function<std::string(const std::string &path)> fileName;
+    std::function<bool(const std::string &path)> startProgram;
+
+    // The system's registry, file test and program start.
+    static Launcher system();
+};
+
+// StartSysInfo through `launcher`, telling the user through `showMessage`.
+void StartSysInfo(const Launcher &launcher, const std::function<void(const std::string &message)> &showMessage);
+
+// GetKeyValue (keyvalue.h) on the launcher's registry.
+bool GetKeyValue(const Launcher &launcher, std::int32_t KeyRoot, const std::string &KeyName,
+                 const std::string &SubKeyRef, std::string &KeyVal);
 
 } // namespace about

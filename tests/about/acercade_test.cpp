@@ -79,8 +79,8 @@ Acercade::Services AcercadeTest::services()
 {
     Acercade::Services services = Acercade::systemServices();
     const std::filesystem::path registry = m_dir->path() / "hklm.reg";
-    services.openRegistry = [registry] { return std::make_unique<registry::RegistryFile>(registry); };
-    services.startProgram = [this](const std::string &path) {
+    services.launcher.openRegistry = [registry] { return std::make_unique<registry::RegistryFile>(registry); };
+    services.launcher.startProgram = [this](const std::string &path) {
         m_started << QString::fromStdString(path);
         return true;
     };
