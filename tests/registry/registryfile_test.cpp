@@ -6,6 +6,7 @@
 #include "registry/registryfile.h"
 
 #include "tests/registrytext.h"
+#include "tests/ruletable.h"
 #include "tests/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@
 #include <unistd.h>
 
 namespace {
+
+using tests::PrintTo;
 
 using namespace registry;
 
@@ -45,11 +48,6 @@ struct PathCase {
     std::function<std::filesystem::path(const TempDir &dir)> make; // the path to read
     const char *value;
 };
-
-void PrintTo(const PathCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
 
 const PathCase Paths[] = {
     {"an ordinary file is read", [](const TempDir &dir) { return dir.write("hklm.reg", Export); }, "x"},
@@ -99,7 +97,7 @@ TEST_P(PathTable, ReadsOnlyAnOrdinaryFileOfBoundedSize)
     EXPECT_EQ(readV(registry), GetParam().value) << GetParam().rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PathTable, testing::ValuesIn(Paths));
+INSTANTIATE_TEST_SUITE_P(Files, PathTable, testing::ValuesIn(Paths), tests::ruleName<PathCase>);
 
 TEST(RegistryFile, AnUnreadableFileReadsAsAbsent)
 {
