@@ -92,8 +92,9 @@ void place(Placed what, const std::filesystem::path &placed)
         std::filesystem::create_directory(placed);
     if (what == Placed::Probe || what == Placed::HiddenProbe)
         std::filesystem::copy_file(programFolder() / "sysinfo_probe.exe", placed);
-    if (what == Placed::HiddenProbe)
+    if (what == Placed::HiddenProbe) {
         ASSERT_TRUE(SetFileAttributesA(placed.string().c_str(), FILE_ATTRIBUTE_HIDDEN));
+    }
 }
 
 class Win32LaunchTable : public testing::TestWithParam<Win32LaunchCase>
