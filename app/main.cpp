@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 #include "about/acercade.h"
+#include "app/displaycheck.h"
 #include "converter/calculadora.h"
+#include "platform/displayserver.h"
 #include "widgets/classicfont.h"
 
 #include <QApplication>
@@ -10,32 +12,52 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
-// Without a display Qt would abort with a long message about platform
-// plugins; a person deserves one sentence that says what to do.
-bool displayMissing()
-{
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-#else
+// The command line Qt is given: the program's own, with the platform to use
+// added where only one of two named displays answers. False, after saying
+// so, when no display answers.
+bool prepareDisplay(std::vector<char *> &arguments)
+{
+    const app::DisplayNames names = app::DisplayNames::fromEnvironment(int(arguments.size()), arguments.data());
+    static char platformOption[] = "-platform";
+    static char xcb[] = "xcb";
+    static char wayland[] = "wayland";
+    switch (app::chooseDisplay(names, {platform::xServerAnswers, platform::socketAnswers})) {
+    case app::DisplayChoice::QtChooses:
+        return true;
+    case app::DisplayChoice::X11:
+        arguments.insert(arguments.end(), {platformOption, xcb});
+        return true;
+    case app::DisplayChoice::Wayland:
+        arguments.insert(arguments.end(), {platformOption, wayland});
+        return true;
+    case app::DisplayChoice::None:
+        break;
+    }
+    std::fprintf(stderr, "%s\n", app::noDisplayMessage(names).c_str());
     return false;
-#endif
 }
+#else
+bool prepareDisplay(std::vector<char *> &)
+{
+    return true;
+}
+#endif
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (displayMissing()) {
-        std::fputs("divisalix: no hay ninguna pantalla gráfica (ni DISPLAY ni WAYLAND_DISPLAY están "
-                   "definidas); inícielo desde una sesión de escritorio o, sin ella, así: xvfb-run divisalix\n",
-                   stderr);
+    std::vector<char *> arguments(argv, argv + argc);
+    if (!prepareDisplay(arguments))
         return 1;
-    }
-    QApplication app(argc, argv);
+    int qtArgc = int(arguments.size());
+    arguments.push_back(nullptr);
+    QApplication app(qtArgc, arguments.data());
     // Only the application name: a display name would be appended to every
     // window title, and the titles must read exactly as designed.
     QApplication::setApplicationName(QStringLiteral("Divisalix"));

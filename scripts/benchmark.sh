@@ -16,13 +16,13 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 runs=${1:-15}
-bench=$DIVISALIX_ROOT/build-bench
 install_missing "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb libxcb-damage0-dev dbus-daemon
-cmake -S "$DIVISALIX_ROOT" -B "$bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DDIVISALIX_BENCHMARKS=ON >/dev/null
-cmake --build "$bench" --parallel "$(nproc)" >/dev/null
+cd "$DIVISALIX_ROOT"
+cmake --preset bench >/dev/null
+cmake --build --preset bench --parallel "$(nproc)" >/dev/null
+bench=build-bench
 
-source "$DIVISALIX_ROOT/scripts/xserver.sh"
+source scripts/xserver.sh
 start_xserver 1024x768
 
 echo "== Start-up: $runs runs each, $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"

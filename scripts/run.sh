@@ -2,17 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Divisalix developers
 # SPDX-License-Identifier: MIT
 #
-# Installs what is missing, builds, and starts Divisalix.
+# Installs what is missing, builds into build/, and starts Divisalix.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing "${BUILD_PACKAGES[@]}"
-build_all -DBUILD_TESTING=OFF
-
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "Divisalix is built ($DIVISALIX_BUILD/bin/divisalix) but there is no graphical display" \
-         "to show it on; run it from a desktop session, or under a virtual one: xvfb-run bash scripts/run.sh" \
-         "(Debian packages xvfb and xauth)" >&2
-    exit 1
-fi
-exec "$DIVISALIX_BUILD/bin/divisalix"
+cd "$DIVISALIX_ROOT"
+# The program alone: the tests' packages need not be installed to run it.
+cmake --preset default -DBUILD_TESTING=OFF >/dev/null
+cmake --build --preset default --parallel "$(nproc)"
+exec build/bin/divisalix

@@ -9,21 +9,23 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick x11-utils
-build_all -DBUILD_TESTING=OFF
+cd "$DIVISALIX_ROOT"
+cmake --preset default -DBUILD_TESTING=OFF >/dev/null
+cmake --build --preset default --parallel "$(nproc)"
 
-source "$DIVISALIX_ROOT/scripts/xserver.sh"
+source scripts/xserver.sh
 start_xserver 800x300
-in_background "$DIVISALIX_BUILD/bin/divisalix" 2>/dev/null
+in_background build/bin/divisalix 2>/dev/null
 window() { xdotool search --sync --name "^$1\$" | head -n 1; }
 
 converter=$(window Divisalix)
 xdotool windowfocus --sync "$converter"
 xdotool type --delay 50 "1000"
 sleep 0.5
-import -window "$converter" "$DIVISALIX_ROOT/docs/converter.png"
+import -window "$converter" docs/converter.png
 
 xdotool key alt+a
 about=$(window "Acerca de Divisalia")
 sleep 0.5
-import -window "$about" "$DIVISALIX_ROOT/docs/about.png"
+import -window "$about" docs/about.png
 echo "Written: docs/converter.png docs/about.png"

@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Divisalix developers
 # SPDX-License-Identifier: MIT
 #
-# Installs the Debian packages the build needs (only those missing), then
-# configures and builds into build/. Sourced by run.sh and test.sh.
+# What the scripts share, sourced by each: the project's root, the Debian
+# packages each task needs, and install_missing. The scripts build through
+# the CMake presets (CMakePresets.json), each into its own build folder.
 set -euo pipefail
 
 DIVISALIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-DIVISALIX_BUILD=${DIVISALIX_BUILD:-$DIVISALIX_ROOT/build}
 
 # Installs the named packages that dpkg does not list as installed.
 install_missing() {
@@ -37,10 +37,3 @@ TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev fil
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine64 wixl)
 # The fuzz targets need clang and its sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
-
-# Configures with the given options and builds into $DIVISALIX_BUILD; a second
-# run only rebuilds what changed.
-build_all() {
-    cmake -S "$DIVISALIX_ROOT" -B "$DIVISALIX_BUILD" "$@" >/dev/null
-    cmake --build "$DIVISALIX_BUILD" --parallel "$(nproc)"
-}

@@ -3,7 +3,8 @@
 #
 # An X server of the script's own (Xvfb), and the background processes the
 # script starts, all stopped when it exits. Sourced; then:
-#   start_xserver WIDTHxHEIGHT    starts Xvfb on a free display and exports DISPLAY
+#   start_xserver WIDTHxHEIGHT    starts Xvfb on a free display and exports DISPLAY,
+#                                 or ends the script when it does not start
 #   in_background COMMAND...      starts COMMAND, to be stopped at exit
 # $xserver_work is a temporary folder removed at exit.
 
@@ -20,9 +21,23 @@ in_background() {
     xserver_pids+=($!)
 }
 
+# -noreset: Xvfb would otherwise reset, and drop every other client, whenever
+# its last client disconnects, such as the accessibility bus's launcher
+# between two of a test's own connections.
 start_xserver() {
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$xserver_work/display" 2>/dev/null &
-    xserver_pids+=($!)
-    for _ in $(seq 100); do [ -s "$xserver_work/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$xserver_work/display")"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$xserver_work/display" \
+        2>"$xserver_work/xvfb.log" &
+    local pid=$!
+    xserver_pids+=("$pid")
+    for _ in $(seq 100); do
+        if [ -s "$xserver_work/display" ]; then
+            export DISPLAY=":$(cat "$xserver_work/display")"
+            return
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "FAIL: Xvfb did not start:" >&2
+    cat "$xserver_work/xvfb.log" >&2
+    exit 1
 }

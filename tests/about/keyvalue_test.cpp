@@ -3,12 +3,15 @@
 #include "about/keyvalue.h"
 
 #include "tests/registrytext.h"
+#include "tests/ruletable.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
+
+using tests::PrintTo;
 
 using registry::HkeyLocalMachine;
 
@@ -20,11 +23,6 @@ struct KeyValueCase {
     bool expected;
     std::string keyVal; // what KeyVal holds afterwards
 };
-
-void PrintTo(const KeyValueCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
 
 const std::string Header = "Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n";
 const std::string Key = "SOFTWARE\\Test";
@@ -82,7 +80,7 @@ TEST_P(KeyValueTable, ReadsTheValueAsText)
     EXPECT_EQ(registry.openKeyCount(), 0u) << c.rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, KeyValueTable, testing::ValuesIn(KeyValues));
+INSTANTIATE_TEST_SUITE_P(Rules, KeyValueTable, testing::ValuesIn(KeyValues), tests::ruleName<KeyValueCase>);
 
 TEST(GetKeyValue, NoRegistryToReadEmptiesKeyVal)
 {

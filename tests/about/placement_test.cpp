@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "about/placement.h"
 
-#include "tests/rulename.h"
+#include "tests/ruletable.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@ namespace {
 
 using about::Point;
 using about::Rect;
+using tests::PrintTo;
 
 // The About window's frame beside the converter's. The frames are 400 x 210
 // and 333 x 280 pixels, 15 pixels apart; screens are described by the area
@@ -59,10 +60,11 @@ TEST_P(Placement, BesideTheConverterInsideTheScreen)
     EXPECT_EQ(place.x, c.expected.x);
     EXPECT_EQ(place.y, c.expected.y);
     EXPECT_TRUE(c.available.contains({place.x, place.y, 0, 0}));
-    if (frame.width <= c.available.width && frame.height <= c.available.height)
+    if (frame.width <= c.available.width && frame.height <= c.available.height) {
         EXPECT_TRUE(c.available.contains({place.x, place.y, frame.width, frame.height}));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Placement, testing::ValuesIn(Cases), ruleName<PlacementCase>);
+INSTANTIATE_TEST_SUITE_P(Screens, Placement, testing::ValuesIn(Cases), tests::ruleName<PlacementCase>);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "about/sysinfo.h"
 
 #include "tests/registrytext.h"
+#include "tests/ruletable.h"
 #include "tests/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+using tests::PrintTo;
 
 const std::string PathKey = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n";
 const std::string FolderKey = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n";
@@ -32,11 +35,6 @@ struct LaunchCase {
     std::vector<std::string> started; // the paths start was asked for
     bool message;
 };
-
-void PrintTo(const LaunchCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
 
 std::string folderValue(const std::string &folder)
 {
@@ -139,6 +137,6 @@ TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
     EXPECT_EQ(messages, c.message ? std::vector{Message} : std::vector<std::string>{}) << c.rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, LaunchTable, testing::ValuesIn(Launches));
+INSTANTIATE_TEST_SUITE_P(Rules, LaunchTable, testing::ValuesIn(Launches), tests::ruleName<LaunchCase>);
 
 } // namespace

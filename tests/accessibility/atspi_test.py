@@ -62,6 +62,17 @@ def press(win, name):
     action.doAction(names.index("Press"))
 
 
+def said_by(node):
+    """What a screen reader reads for a node: its accessible name, or else a
+    label's text, where the label offers the text interface."""
+    if node.name or node.getRole() != pyatspi.ROLE_LABEL:
+        return node.name
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return ""
+
+
 def every_control_is_named(win, roles):
     for node in descendants(win):
         if node.getRole() in roles and not node.name:
@@ -127,10 +138,9 @@ def refusal_is_told_in_spanish(app, converter, text):
     press(converter, "Euro")
     box = wait_for(lambda: message_box(app), "a message box with an Aceptar button")
     message = "El texto de la pantalla no es un número que se pueda convertir."
-    if not any(node.name == message or (node.getRole() == pyatspi.ROLE_LABEL and
-                                        node.queryText().getText(0, -1) == message)
-               for node in descendants(box)):
-        fail("the message box does not say %r" % message)
+    said = [text for text in map(said_by, descendants(box)) if text]
+    if message not in said:
+        fail("the message box does not say %r; it says %r" % (message, said))
     press(box, "Aceptar")
     wait_for(lambda: True if message_box(app) is None else None, "the message box to close")
     if text.getText(0, -1) != before + ",,":

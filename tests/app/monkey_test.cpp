@@ -9,9 +9,11 @@
 // must never be a second About window. Conversions are judged without the
 // conversion unit: a plain amount (digits and one comma) must convert, to the
 // amount this test reads itself; any result must read back to the rounded
-// result, which must be the amount times or divided by the rate. The seed is
-// printed; DIVISALIX_MONKEY_SEED=N replays a run, DIVISALIX_MONKEY_EVENTS sets
-// its length.
+// result, which must be the amount times or divided by the rate. The kinds
+// of event and how often each comes are the table Actions. The seed is
+// printed; DIVISALIX_MONKEY_SEED=N replays a run (the suite runs a fixed set
+// of seeds, one test each), DIVISALIX_MONKEY_EVENTS sets its length; without
+// a seed each run takes a new one.
 #include "about/acercade.h"
 #include "converter/calculadora.h"
 
@@ -29,6 +31,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -91,10 +94,28 @@ private slots:
 
 private:
     using Pick = std::function<int(int n)>; // a random number from 0 to n - 1
-    void step(std::mt19937_64 &random);
-    void pressKey(int event, const Pick &pick);
-    void editDisplay(int event, const Pick &pick);
-    void useWindows(int event, const Pick &pick);
+
+    // One kind of event, and how often it comes against the others.
+    struct Action {
+        const char *name;
+        int weight;
+        void (MonkeyTest::*run)(const Pick &pick);
+    };
+    static const Action Actions[];
+
+    void clickDigit(const Pick &pick);
+    void clickClear(const Pick &);
+    void clickPoint(const Pick &);
+    void clickEuro(const Pick &) { convert(true, "Aeuros"); }
+    void clickPts(const Pick &) { convert(false, "Apesetas"); }
+    void typeCharacters(const Pick &pick);
+    void pasteLongText(const Pick &pick);
+    void typeOverEverything(const Pick &pick);
+    void eraseLastCharacter(const Pick &);
+    void pressEscOrEnter(const Pick &pick);
+    void openAbout(const Pick &);
+    void closeAbout(const Pick &pick);
+
     void check(int event, const char *what);
     QPushButton *key(const char *name) const
     {
@@ -110,6 +131,23 @@ private:
     Expected m_expected;
     int m_reports = 0;
     int m_expectedReports = 0;
+};
+
+// Keys and typing come most often, as from a person converting amounts;
+// every event the windows take comes now and then.
+const MonkeyTest::Action MonkeyTest::Actions[] = {
+    {"click a digit key", 2, &MonkeyTest::clickDigit},
+    {"click C", 1, &MonkeyTest::clickClear},
+    {"click the decimal key", 1, &MonkeyTest::clickPoint},
+    {"click Euro", 1, &MonkeyTest::clickEuro},
+    {"click Pts", 1, &MonkeyTest::clickPts},
+    {"type a few characters at the end", 2, &MonkeyTest::typeCharacters},
+    {"paste a run of one digit at the end", 1, &MonkeyTest::pasteLongText},
+    {"type one character over the whole text", 1, &MonkeyTest::typeOverEverything},
+    {"erase the last character", 1, &MonkeyTest::eraseLastCharacter},
+    {"press Esc or Enter in the display", 1, &MonkeyTest::pressEscOrEnter},
+    {"click the About key", 2, &MonkeyTest::openAbout},
+    {"close the About window", 2, &MonkeyTest::closeAbout},
 };
 
 // Key presses for each character, as a keyboard layout that has it sends them;
@@ -176,98 +214,83 @@ void MonkeyTest::judgeConversion(bool toEuros, const QString &before)
     m_expected.resultado = resultado;
 }
 
-void MonkeyTest::step(std::mt19937_64 &random)
+void MonkeyTest::clickDigit(const Pick &pick)
 {
-    const auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
-    const int event = pick(16);
-    if (event < 6)
-        pressKey(event, pick);
-    else if (event < 11)
-        editDisplay(event, pick);
-    else
-        useWindows(event, pick);
+    const int digit = pick(10);
+    QTest::mouseClick(key(DigitKeys[digit]), Qt::LeftButton);
+    expectEdit(m_expected.display + QChar(u'0' + digit));
 }
 
-void MonkeyTest::pressKey(int event, const Pick &pick)
+void MonkeyTest::clickClear(const Pick &)
 {
-    switch (event) {
-    case 0:
-    case 1: {
-        const int digit = pick(10);
-        QTest::mouseClick(key(DigitKeys[digit]), Qt::LeftButton);
-        expectEdit(m_expected.display + QChar(u'0' + digit));
-        break;
-    }
-    case 2:
-        QTest::mouseClick(key("Borrar"), Qt::LeftButton);
-        m_expected.display = QStringLiteral(" ");
-        m_expected.cantidad = m_expected.resultado = 0;
-        break;
-    case 3:
-        QTest::mouseClick(key("Punto"), Qt::LeftButton);
-        expectEdit(m_expected.display + u',');
-        break;
-    case 4:
-        convert(true, "Aeuros");
-        break;
-    default:
-        convert(false, "Apesetas");
-        break;
-    }
+    QTest::mouseClick(key("Borrar"), Qt::LeftButton);
+    m_expected.display = QStringLiteral(" ");
+    m_expected.cantidad = m_expected.resultado = 0;
 }
 
-void MonkeyTest::editDisplay(int event, const Pick &pick)
+void MonkeyTest::clickPoint(const Pick &)
 {
-    switch (event) {
-    case 6:
-    case 7: {
-        QString text;
-        for (int i = pick(8) + 1; i > 0; --i)
-            text += TypedCharacters[pick(int(TypedCharacters.size()))];
-        typeAtEnd(text);
-        break;
-    }
-    case 8: { // pastes a text around the display's length, or far beyond it
-        const int length = pick(2) ? pick(MaxDisplayLength + 100) + 1 : pick(100'000) + 1;
-        const QString text = QString(length, QChar(u'0' + pick(10)));
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(m_display, Qt::Key_End);
-        QTest::keyClick(m_display, Qt::Key_V, Qt::ControlModifier);
-        expectEdit(m_expected.display + text);
-        break;
-    }
-    case 9: { // types over the whole text
-        QTest::keyClick(m_display, Qt::Key_A, Qt::ControlModifier);
-        const QString text(TypedCharacters[pick(int(TypedCharacters.size()))]);
-        typeText(m_display, text);
-        m_expected.display = text;
-        break;
-    }
-    default:
-        QTest::keyClick(m_display, Qt::Key_End);
-        QTest::keyClick(m_display, Qt::Key_Backspace);
-        m_expected.display.chop(m_expected.display.isEmpty() ? 0 : 1);
-        break;
-    }
+    QTest::mouseClick(key("Punto"), Qt::LeftButton);
+    expectEdit(m_expected.display + u',');
 }
 
-void MonkeyTest::useWindows(int event, const Pick &pick)
+void MonkeyTest::typeCharacters(const Pick &pick)
 {
-    if (event == 11) {
-        QTest::keyClick(m_display, pick(2) ? Qt::Key_Escape : Qt::Key_Return);
-    } else if (event < 14) {
-        QTest::mouseClick(key("Acerca"), Qt::LeftButton);
-        m_expected.aboutOpen = true;
-    } else {
-        if (Acercade *about = Acercade::current()) {
-            const int how = pick(3);
-            if (how == 2)
-                QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-            else
-                QTest::keyClick(about, how ? Qt::Key_Escape : Qt::Key_Return);
-        }
-        m_expected.aboutOpen = false;
+    QString text;
+    for (int i = pick(8) + 1; i > 0; --i)
+        text += TypedCharacters[pick(int(TypedCharacters.size()))];
+    typeAtEnd(text);
+}
+
+// A text around the display's length, or far beyond it.
+void MonkeyTest::pasteLongText(const Pick &pick)
+{
+    const int length = pick(2) ? pick(MaxDisplayLength + 100) + 1 : pick(100'000) + 1;
+    const QString text = QString(length, QChar(u'0' + pick(10)));
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(m_display, Qt::Key_End);
+    QTest::keyClick(m_display, Qt::Key_V, Qt::ControlModifier);
+    expectEdit(m_expected.display + text);
+}
+
+void MonkeyTest::typeOverEverything(const Pick &pick)
+{
+    QTest::keyClick(m_display, Qt::Key_A, Qt::ControlModifier);
+    const QString text(TypedCharacters[pick(int(TypedCharacters.size()))]);
+    typeText(m_display, text);
+    m_expected.display = text;
+}
+
+void MonkeyTest::eraseLastCharacter(const Pick &)
+{
+    QTest::keyClick(m_display, Qt::Key_End);
+    QTest::keyClick(m_display, Qt::Key_Backspace);
+    m_expected.display.chop(m_expected.display.isEmpty() ? 0 : 1);
+}
+
+// The converter has no default or cancel key: neither does anything.
+void MonkeyTest::pressEscOrEnter(const Pick &pick)
+{
+    QTest::keyClick(m_display, pick(2) ? Qt::Key_Escape : Qt::Key_Return);
+}
+
+void MonkeyTest::openAbout(const Pick &)
+{
+    QTest::mouseClick(key("Acerca"), Qt::LeftButton);
+    m_expected.aboutOpen = true;
+}
+
+// With its OK button, Enter or Esc.
+void MonkeyTest::closeAbout(const Pick &pick)
+{
+    if (Acercade *about = Acercade::current()) {
+        const int how = pick(3);
+        if (how == 2)
+            QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        else
+            QTest::keyClick(about, how ? Qt::Key_Escape : Qt::Key_Return);
     }
+    m_expected.aboutOpen = false;
 }
 
 void MonkeyTest::check(int event, const char *what)
@@ -306,10 +329,16 @@ void MonkeyTest::randomEventsKeepTheDisplayAsPredicted()
     converter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&converter));
 
+    std::vector<int> weights;
+    for (const Action &action : Actions)
+        weights.push_back(action.weight);
+    std::discrete_distribution<int> nextAction(weights.begin(), weights.end());
+    const Pick pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     for (int i = 0; i < events; ++i) {
-        step(random);
+        const Action &action = Actions[nextAction(random)];
+        (this->*action.run)(pick);
         if (!QTest::currentTestFailed())
-            check(i, "after the event");
+            check(i, action.name);
         if (QTest::currentTestFailed())
             return;
     }

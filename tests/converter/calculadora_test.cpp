@@ -311,6 +311,7 @@ void CalculadoraTest::refusalIsToldInAMessageBox()
     QVERIFY(seen->shown);
     QCOMPARE(seen->title, QStringLiteral("Divisalix"));
     QCOMPARE(seen->text, message);
+    QCOMPARE(seen->icon, QMessageBox::Warning);
     QCOMPARE(seen->buttons, 1);
     QVERIFY(seen->focused);
     QCOMPARE(text->text(), typed);

@@ -5,17 +5,20 @@
 #include "converter/numberwriter.h"
 #include "converter/rounding.h"
 
-#include "tests/rulename.h"
+#include "tests/ruletable.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
 
 namespace {
+
+using tests::PrintTo;
 
 using converter::ConversionError;
 using converter::Direction;
@@ -27,11 +30,6 @@ struct ConversionCase {
     std::string expected; // the new display, or empty when refused
     ConversionError error = ConversionError::None;
 };
-
-template <typename Case> void printRule(const Case &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
 
 constexpr auto E = Direction::ToEuros;
 constexpr auto P = Direction::ToPesetas;
@@ -51,6 +49,7 @@ const ConversionCase Conversions[] = {
     {"100 EUR -> 16638,6", "100", P, "16638,6"},
     {"2,5 EUR -> 415,96 (tie goes to even)", "2,5", P, "415,96"},
     {"6,01 EUR -> 999,98 (no way back to 1000)", "6,01", P, "999,98"},
+    {"1,999 EUR -> 332,61 (every decimal counts)", "1,999", P, "332,61"},
     {"leading space left by C is ignored", " 5", E, "0,03"},
     {"trailing spaces are ignored", "1000   ", E, "6,01"},
     {"comma first reads as 0,5", ",5", P, "83,19"},
@@ -97,11 +96,6 @@ const ConversionCase Conversions[] = {
     {"1E+308 EUR gives a product too large", "1E+308", P, "", TooLarge},
 };
 
-void PrintTo(const ConversionCase &c, std::ostream *os)
-{
-    printRule(c, os);
-}
-
 class ConversionTable : public testing::TestWithParam<ConversionCase>
 {};
 
@@ -115,7 +109,7 @@ TEST_P(ConversionTable, WritesTheRoundedResult)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ConversionTable, testing::ValuesIn(Conversions), ruleName<ConversionCase>);
+INSTANTIATE_TEST_SUITE_P(Rules, ConversionTable, testing::ValuesIn(Conversions), tests::ruleName<ConversionCase>);
 
 TEST(Conversion, KeepsTheAmountReadAndTheUnroundedResult)
 {
@@ -135,6 +129,47 @@ TEST(Conversion, ReadsAMillionCharacterDisplay)
     EXPECT_EQ(converter::convert(huge, Direction::ToEuros).error, ConversionError::TooLarge);
     EXPECT_EQ(converter::convert(std::string(1'000'000, 'x'), Direction::ToEuros).error, ConversionError::Unreadable);
 }
+
+// The reader alone, where the conversion would hide a fault: a number beyond
+// a double read as infinity is refused all the same by the conversion's
+// check of its product, and the sign of zero never shows in a result. Values
+// are compared bit for bit, so that -0 is not 0.
+struct ReadCase {
+    const char *rule;
+    std::string text;
+    converter::ReadError error;
+    double value;
+};
+
+constexpr auto Read = converter::ReadError::None;
+constexpr auto ReadTooLarge = converter::ReadError::TooLarge;
+
+const ReadCase Reads[] = {
+    {"1,8E+308 is too large, not infinity", "1,8E+308", ReadTooLarge, 0.0},
+    {"-1,8E+308 is too large, not minus infinity", "-1,8E+308", ReadTooLarge, 0.0},
+    {"the largest double reads as itself", "1,7976931348623157E+308", Read, std::numeric_limits<double>::max()},
+    {"-0 reads as negative zero", "-0", Read, -0.0},
+    {"-0,0 reads as negative zero", "-0,0", Read, -0.0},
+    {"0 reads as positive zero", "0", Read, 0.0},
+    {"-1E-400 reads as zero of its sign", "-1E-400", Read, -0.0},
+    {"1,999 keeps its third decimal", "1,999", Read, 1.999},
+    {"12.345,6789 keeps all four decimals", "12.345,6789", Read, 12345.6789},
+    {"0,0001 keeps its only digit", "0,0001", Read, 0.0001},
+};
+
+class ReadTable : public testing::TestWithParam<ReadCase>
+{};
+
+TEST_P(ReadTable, ReadsTheNumberBitForBit)
+{
+    const auto &c = GetParam();
+    const auto read = converter::readNumber(c.text);
+    EXPECT_EQ(read.error, c.error) << c.rule;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(read.value), std::bit_cast<std::uint64_t>(c.value))
+        << c.rule << ": read " << read.value << ", expected " << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ReadTable, testing::ValuesIn(Reads), tests::ruleName<ReadCase>);
 
 struct WriteCase {
     const char *rule;
@@ -159,11 +194,6 @@ const WriteCase Writes[] = {
     {"smallest denormal", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
 };
 
-void PrintTo(const WriteCase &c, std::ostream *os)
-{
-    printRule(c, os);
-}
-
 class WriteTable : public testing::TestWithParam<WriteCase>
 {};
 
@@ -172,7 +202,7 @@ TEST_P(WriteTable, FifteenDigitsGeneralFormat)
     EXPECT_EQ(converter::writeNumber(GetParam().value), GetParam().expected) << GetParam().rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, WriteTable, testing::ValuesIn(Writes), ruleName<WriteCase>);
+INSTANTIATE_TEST_SUITE_P(Rules, WriteTable, testing::ValuesIn(Writes), tests::ruleName<WriteCase>);
 
 struct RoundCase {
     const char *rule;
@@ -191,11 +221,6 @@ const RoundCase Roundings[] = {
     {"too large to scale is kept", 1.66386e308, 1.66386e308},
 };
 
-void PrintTo(const RoundCase &c, std::ostream *os)
-{
-    printRule(c, os);
-}
-
 class RoundTable : public testing::TestWithParam<RoundCase>
 {};
 
@@ -204,7 +229,7 @@ TEST_P(RoundTable, HalfToEvenOnTheScaledValue)
     EXPECT_EQ(converter::roundToHundredths(GetParam().value), GetParam().expected) << GetParam().rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, RoundTable, testing::ValuesIn(Roundings), ruleName<RoundCase>);
+INSTANTIATE_TEST_SUITE_P(Rules, RoundTable, testing::ValuesIn(Roundings), tests::ruleName<RoundCase>);
 
 // Euro amounts whose peseta value is exactly halfway between two hundredths
 // in decimals. The euro regulation rounds such a value up; the program rounds
@@ -227,11 +252,6 @@ const TieCase Ties[] = {
     {"232,5 EUR -> 38684,75 (product lands above the tie, up as the regulation; even 38684,74)", "232,5", "38684,75"},
 };
 
-void PrintTo(const TieCase &c, std::ostream *os)
-{
-    printRule(c, os);
-}
-
 class TieTable : public testing::TestWithParam<TieCase>
 {};
 
@@ -241,7 +261,7 @@ TEST_P(TieTable, BinaryProductNotTheRegulationsHalfUp)
     EXPECT_EQ(result.display, GetParam().pesetas) << GetParam().rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, TieTable, testing::ValuesIn(Ties), ruleName<TieCase>);
+INSTANTIATE_TEST_SUITE_P(Rules, TieTable, testing::ValuesIn(Ties), tests::ruleName<TieCase>);
 
 // What the program writes, it reads back to the value it rounded, as long as
 // 15 significant digits hold that value's hundredths (below 10^13). Beyond, the

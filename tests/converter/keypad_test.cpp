@@ -4,7 +4,7 @@
 
 #include "converter/messages.h"
 
-#include "tests/rulename.h"
+#include "tests/ruletable.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 namespace {
 
 using converter::Key;
+using tests::PrintTo;
 
 struct KeyCase {
     const char *rule;
@@ -46,11 +47,6 @@ const KeyCase Keys[] = {
     {"C on an overlong display still clears it", std::string(5000, '1'), Key::Borrar, " "},
 };
 
-void PrintTo(const KeyCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
-
 class KeyTable : public testing::TestWithParam<KeyCase>
 {};
 
@@ -62,7 +58,7 @@ TEST_P(KeyTable, EditsTheDisplayOrRefusesWithItsMessage)
     EXPECT_EQ(outcome.refusal, c.refusal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, KeyTable, testing::ValuesIn(Keys), ruleName<KeyCase>);
+INSTANTIATE_TEST_SUITE_P(Rules, KeyTable, testing::ValuesIn(Keys), tests::ruleName<KeyCase>);
 
 TEST(KeyFields, ConversionSetsBothAndClearZeroesThem)
 {

@@ -34,11 +34,11 @@ cmp -s "$work/root/etc/divisalix/hklm.reg" "$source_dir/registry/hklm.reg" \
     || fail "the packaged registry file is not registry/hklm.reg"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n libc6; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 libc6; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for package in hardinfo qt6-wayland fonts-liberation2; do
+for package in hardinfo qt6-wayland; do
     grep -q "\b$package\b" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 

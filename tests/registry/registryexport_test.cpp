@@ -3,6 +3,7 @@
 #include "registry/registryexport.h"
 
 #include "tests/registrytext.h"
+#include "tests/ruletable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <tuple>
 
 namespace {
+
+using tests::PrintTo;
 
 using namespace registry;
 
@@ -23,11 +26,6 @@ struct ParseCase {
     std::uint32_t type = RegSz;
     std::string data = {};
 };
-
-void PrintTo(const ParseCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
 
 const std::string V5 = "Windows Registry Editor Version 5.00\r\n\r\n";
 
@@ -185,7 +183,7 @@ TEST_P(ParseTable, ReadsWhatTheRegistryEditorWrites)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ParseTable, testing::ValuesIn(Parses));
+INSTANTIATE_TEST_SUITE_P(Rules, ParseTable, testing::ValuesIn(Parses), tests::ruleName<ParseCase>);
 
 struct KeyCase {
     const char *rule;

@@ -6,6 +6,7 @@
 #include "registry/registryfile.h"
 
 #include "tests/registrytext.h"
+#include "tests/ruletable.h"
 #include "tests/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,8 @@ void operator delete[](void *block, std::size_t) noexcept
 
 namespace {
 
+using tests::PrintTo;
+
 using namespace registry;
 
 const std::string Export = "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=\"x\"\n";
@@ -94,11 +97,6 @@ struct PathCase {
     std::function<std::filesystem::path(const TempDir &dir)> make; // the path to read
     const char *value;
 };
-
-void PrintTo(const PathCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
 
 const PathCase Paths[] = {
     {"an ordinary file is read", [](const TempDir &dir) { return dir.write("hklm.reg", Export); }, "x"},
@@ -148,7 +146,7 @@ TEST_P(PathTable, ReadsOnlyAnOrdinaryFileOfBoundedSize)
     EXPECT_EQ(readV(registry), GetParam().value) << GetParam().rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PathTable, testing::ValuesIn(Paths));
+INSTANTIATE_TEST_SUITE_P(Files, PathTable, testing::ValuesIn(Paths), tests::ruleName<PathCase>);
 
 // Runs `work` in a child process and gives its exit status, or -1 when it
 // did not exit normally. What a test checks there it reports by its status.

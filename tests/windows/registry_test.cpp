@@ -5,11 +5,14 @@
 // writes into the real registry.
 #include "about/keyvalue.h"
 #include "registry/registry.h"
+#include "tests/ruletable.h"
 #include "tests/windows/win32.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using tests::PrintTo;
 
 const std::string KeyName = "SOFTWARE\\Divisalix Tests";
 
@@ -22,11 +25,6 @@ struct Win32Case {
     bool expected;
     std::string keyVal;
 };
-
-void PrintTo(const Win32Case &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
 
 std::string withZero(const std::string &text)
 {
@@ -71,6 +69,6 @@ TEST_P(Win32Table, ReadsTheRealRegistry)
     EXPECT_EQ(keyVal, c.keyVal) << c.rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, Win32Table, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Rules, Win32Table, testing::ValuesIn(Cases), tests::ruleName<Win32Case>);
 
 } // namespace

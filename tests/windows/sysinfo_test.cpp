@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "registry/registry.h"
 #include "about/sysinfo.h"
+#include "tests/ruletable.h"
 #include "tests/windows/win32.h"
 
 #include "tests/tempdir.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace {
+
+using tests::PrintTo;
 
 enum class Placed {
     Nothing,
@@ -38,11 +41,6 @@ struct Win32LaunchCase {
     std::vector<std::string> started; // what start was asked for
     bool runs;                        // whether the probe ran; otherwise the message
 };
-
-void PrintTo(const Win32LaunchCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
 
 // clang-format off
 const Win32LaunchCase Cases[] = {
@@ -150,6 +148,6 @@ TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
         SetFileAttributesA(placed.string().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, Win32LaunchTable, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Rules, Win32LaunchTable, testing::ValuesIn(Cases), tests::ruleName<Win32LaunchCase>);
 
 } // namespace
