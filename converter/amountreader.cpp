@@ -16,11 +16,11 @@ struct Mark {
 // The longer of two marks that begin or end alike comes first, so that
 // "ptas." is not read as "ptas" followed by a point.
 constexpr Mark Marks[] = {
-    {"euros", Currency::Euros},      {"euro", Currency::Euros},     {"eur", Currency::Euros},
+    {"euros", Currency::Euros},          {"euro", Currency::Euros},     {"eur", Currency::Euros},
     {"\xE2\x82\xAC", Currency::Euros}, // €
-    {"pesetas", Currency::Pesetas},  {"peseta", Currency::Pesetas}, {"ptas.", Currency::Pesetas},
-    {"ptas", Currency::Pesetas},     {"pta.", Currency::Pesetas},   {"pta", Currency::Pesetas},
-    {"pts.", Currency::Pesetas},     {"pts", Currency::Pesetas},    {"esp", Currency::Pesetas},
+    {"pesetas", Currency::Pesetas},      {"peseta", Currency::Pesetas}, {"ptas.", Currency::Pesetas},
+    {"ptas", Currency::Pesetas},         {"pta.", Currency::Pesetas},   {"pta", Currency::Pesetas},
+    {"pts.", Currency::Pesetas},         {"pts", Currency::Pesetas},    {"esp", Currency::Pesetas},
     {"\xE2\x82\xA7", Currency::Pesetas}, // ₧
 };
 
@@ -31,8 +31,8 @@ char lower(char c)
 
 bool sameLetters(std::string_view text, std::string_view mark)
 {
-    return text.size() == mark.size() &&
-        std::equal(text.begin(), text.end(), mark.begin(), [](char a, char b) { return lower(a) == b; });
+    return text.size() == mark.size()
+        && std::equal(text.begin(), text.end(), mark.begin(), [](char a, char b) { return lower(a) == b; });
 }
 
 // The number's part of `text` (trimmed of blanks) and the currency its mark
@@ -59,8 +59,8 @@ Unmarked withoutMark(std::string_view text)
 std::size_t characterPosition(std::string_view text, std::size_t offset)
 {
     return std::size_t(std::count_if(text.begin(), text.begin() + std::ptrdiff_t(offset),
-                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })) +
-        1;
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }))
+        + 1;
 }
 
 std::string characterAt(std::string_view text, std::size_t offset)

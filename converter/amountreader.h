@@ -23,7 +23,7 @@ enum class Currency {
 
 // The character to blame for a text that is not a number, as a user finds it.
 struct Culprit {
-    std::string character; // in UTF-8; empty when no one character is to blame
+    std::string character;    // in UTF-8; empty when no one character is to blame
     std::size_t position = 0; // counted in characters from 1
     friend bool operator==(const Culprit &, const Culprit &) = default;
 };

@@ -190,7 +190,6 @@ void Calculadora::refuse(std::string_view message)
     m_reportError(this, fromUtf8(message));
 }
 
-
 void Calculadora::keyPressed(Key key)
 {
     const converter::KeyOutcome outcome = converter::pressKey(key, Display->text().toStdString());

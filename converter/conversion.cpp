@@ -58,8 +58,8 @@ std::string withUnit(std::string_view display, Direction direction)
 {
     // Only one itself is singular in Spanish: "1 euro", but "0,5 euros".
     const bool one = display == "1" || display == "-1";
-    const std::string_view unit = direction == Direction::ToEuros ? (one ? "euro" : "euros")
-                                                                  : (one ? "peseta" : "pesetas");
+    const std::string_view unit =
+        direction == Direction::ToEuros ? (one ? "euro" : "euros") : (one ? "peseta" : "pesetas");
     return std::string(display) + ' ' + std::string(unit);
 }
 

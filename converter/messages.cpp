@@ -24,14 +24,14 @@ std::string characterName(const std::string &c)
 
 std::string strayCharacter(const Culprit &culprit)
 {
-    return characterName(culprit.character) + " en la posición " + std::to_string(culprit.position) +
-        " no forma parte de un número.";
+    return characterName(culprit.character) + " en la posición " + std::to_string(culprit.position)
+        + " no forma parte de un número.";
 }
 
 std::string decimalPoint(const Culprit &culprit)
 {
-    return "El punto de la posición " + std::to_string(culprit.position) +
-        " solo separa los miles, como en 1.000: para los decimales use la coma decimal, como en 12,5.";
+    return "El punto de la posición " + std::to_string(culprit.position)
+        + " solo separa los miles, como en 1.000: para los decimales use la coma decimal, como en 12,5.";
 }
 
 } // namespace

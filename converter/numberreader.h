@@ -13,11 +13,11 @@
 namespace converter {
 
 enum class ReadError {
-    None,         // the text is a number and `value` holds it
-    NotANumber,   // no number, and no one character to blame: "", " ", ",", "-", "1,2E"
+    None,           // the text is a number and `value` holds it
+    NotANumber,     // no number, and no one character to blame: "", " ", ",", "-", "1,2E"
     StrayCharacter, // a character no number has there, at `culprit`: "12a", "1,2,3", "1 0"
-    DecimalPoint, // a point that does not group thousands, as a decimal point would: "12.5", ".5"
-    TooLarge,     // a number, but beyond the largest double: "1,8E+308"
+    DecimalPoint,   // a point that does not group thousands, as a decimal point would: "12.5", ".5"
+    TooLarge,       // a number, but beyond the largest double: "1,8E+308"
 };
 
 struct NumberRead {

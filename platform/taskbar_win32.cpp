@@ -23,8 +23,7 @@ void keepOffTaskbar(QWidget *window)
 // Windows has no window types beyond the dialog that ownerlessWindowType()
 // already makes it.
 void typeAsDialog(QWidget *)
-{
-}
+{}
 
 // Only a dialog goes without an icon in its title bar; its owner is the
 // hidden one above either way.

@@ -237,8 +237,9 @@ void AcercadeTest::homePageWithoutABrowserIsToldWithTheAddress()
     QCOMPARE(m_opened, QStringList{HomePage});
     QVERIFY(seen->shown);
     QCOMPARE(seen->title, QStringLiteral("Divisalix"));
-    QCOMPARE(seen->text, QStringLiteral("No se pudo abrir la página de inicio en el navegador. Su dirección es: "
-                                        "https://divisalix.org"));
+    QCOMPARE(seen->text,
+             QStringLiteral("No se pudo abrir la página de inicio en el navegador. Su dirección es: "
+                            "https://divisalix.org"));
     QCOMPARE(seen->buttons, 1);
     QCOMPARE(aboutWindows(), 1);
 }

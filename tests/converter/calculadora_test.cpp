@@ -24,7 +24,9 @@ const QString InPesetasMessage = QStringLiteral("Este importe está en pesetas: 
 const QString InEurosMessage = QStringLiteral("Este importe está en euros: para pasarlo a pesetas pulse Pts.");
 QString strayAt(const QString &character, int position)
 {
-    return QStringLiteral("El carácter «%1» en la posición %2 no forma parte de un número.").arg(character).arg(position);
+    return QStringLiteral("El carácter «%1» en la posición %2 no forma parte de un número.")
+        .arg(character)
+        .arg(position);
 }
 const QString TooLongMessage =
     QStringLiteral("El texto es demasiado largo: la pantalla admite 1000 caracteres como máximo.");
@@ -315,7 +317,7 @@ void CalculadoraTest::refusalIsToldInAMessageBox()
     QFETCH(QString, typed);
     QFETCH(int, key);
     QFETCH(QString, message);
-    Calculadora window; // with its own way of reporting
+    Calculadora window;    // with its own way of reporting
     window.move(200, 150); // room around it on the screen
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -514,15 +516,14 @@ void CalculadoraTest::keyEditsAreUndone_data()
     QTest::addColumn<QString>("undone");
     QTest::newRow("12,50 Euro, Ctrl+Z brings back 12,50") << QStringList{">12,50", "Aeuros"} << "0,08"
                                                           << "12,50";
-    QTest::newRow("1000 Pts, Ctrl+Z brings back 1000") << QStringList{"Uno", "Cero", "Cero", "Cero", "Apesetas"}
-                                                       << "166386"
-                                                       << "1000";
+    QTest::newRow("1000 Pts, Ctrl+Z brings back 1000")
+        << QStringList{"Uno", "Cero", "Cero", "Cero", "Apesetas"} << "166386"
+        << "1000";
     QTest::newRow("a pasted amount converted comes back whole") << QStringList{">5 EUR", "Apesetas"} << "831,93"
                                                                 << "5 EUR";
     QTest::newRow("C, Ctrl+Z brings back the amount") << QStringList{">6,01", "Borrar"} << " "
                                                       << "6,01";
-    QTest::newRow("two conversions, Ctrl+Z undoes the second") << QStringList{">1000", "Aeuros", "Apesetas"}
-                                                               << "999,98"
+    QTest::newRow("two conversions, Ctrl+Z undoes the second") << QStringList{">1000", "Aeuros", "Apesetas"} << "999,98"
                                                                << "6,01";
 }
 

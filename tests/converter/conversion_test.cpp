@@ -54,8 +54,8 @@ const std::string InEurosText = "Este importe está en euros: para pasarlo a pes
 
 std::string pointAt(int position)
 {
-    return "El punto de la posición " + std::to_string(position) +
-        " solo separa los miles, como en 1.000: para los decimales use la coma decimal, como en 12,5.";
+    return "El punto de la posición " + std::to_string(position)
+        + " solo separa los miles, como en 1.000: para los decimales use la coma decimal, como en 12,5.";
 }
 
 const ConversionCase Conversions[] = {
@@ -136,8 +136,8 @@ const ConversionCase Conversions[] = {
     {"exponent without mantissa", "E5", E, "El carácter «E» en la posición 1 no forma parte de un número.", Stray},
     {"a space in a group of four", "10 00", E, "El espacio en la posición 3 no forma parte de un número.", Stray},
     {"space after the sign", "- 5", E, "El espacio en la posición 2 no forma parte de un número.", Stray},
-    {"two kinds of group separator", "1 000\u00A0000", E,
-     "El espacio en la posición 6 no forma parte de un número.", Stray},
+    {"two kinds of group separator", "1 000\u00A0000", E, "El espacio en la posición 6 no forma parte de un número.",
+     Stray},
     {"a tab inside the number", "10\t00", E, "El tabulador en la posición 3 no forma parte de un número.", Stray},
     {"a line end between two numbers", "10\n20", E, "El salto de línea en la posición 3 no forma parte de un número.",
      Stray},
@@ -295,8 +295,8 @@ const TieCase Ties[] = {
     {"2,5 EUR -> 415,96 (tie goes to even; regulation 415,97)", "2,5", "415,96"},
     {"62,5 EUR -> 10399,12 (tie goes to even; regulation 10399,13)", "62,5", "10399,12"},
     {"24352,5 EUR -> 4051915,06 (tie goes to even; regulation 4051915,07)", "24352,5", "4051915,06"},
-    {"7,5 EUR -> 1247,9 (tie goes to even, up as the regulation; the double 1247,894999... alone would go down)",
-     "7,5", "1247,9"},
+    {"7,5 EUR -> 1247,9 (tie goes to even, up as the regulation; the double 1247,894999... alone would go down)", "7,5",
+     "1247,9"},
     {"32,5 EUR -> 5407,54 (scaled product is a tie that goes to even; the double 5407,545000...07 alone would go up)",
      "32,5", "5407,54"},
     {"237,5 EUR -> 39516,67 (product lands below the tie; regulation and even 39516,68)", "237,5", "39516,67"},

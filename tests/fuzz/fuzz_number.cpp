@@ -72,9 +72,9 @@ struct MarkText {
     Mark mark;
 };
 constexpr MarkText MarkTexts[] = {
-    {"\xE2\x82\xAC", Mark::Euros}, {"eur", Mark::Euros},     {"euro", Mark::Euros},    {"euros", Mark::Euros},
-    {"pts", Mark::Pesetas},        {"pts.", Mark::Pesetas},  {"ptas", Mark::Pesetas},  {"ptas.", Mark::Pesetas},
-    {"pta", Mark::Pesetas},        {"pta.", Mark::Pesetas},  {"peseta", Mark::Pesetas}, {"pesetas", Mark::Pesetas},
+    {"\xE2\x82\xAC", Mark::Euros},   {"eur", Mark::Euros},    {"euro", Mark::Euros},     {"euros", Mark::Euros},
+    {"pts", Mark::Pesetas},          {"pts.", Mark::Pesetas}, {"ptas", Mark::Pesetas},   {"ptas.", Mark::Pesetas},
+    {"pta", Mark::Pesetas},          {"pta.", Mark::Pesetas}, {"peseta", Mark::Pesetas}, {"pesetas", Mark::Pesetas},
     {"\xE2\x82\xA7", Mark::Pesetas}, {"esp", Mark::Pesetas},
 };
 
@@ -251,11 +251,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const auto read = converter::readAmount(text);
     const std::optional<Amount> amount = followsGrammar(text);
-    const bool readAsANumber =
-        read.error == converter::ReadError::None || read.error == converter::ReadError::TooLarge;
+    const bool readAsANumber = read.error == converter::ReadError::None || read.error == converter::ReadError::TooLarge;
     check(amount.has_value() == readAsANumber);
-    check(read.culprit.character.empty() ==
-          (read.error != converter::ReadError::StrayCharacter && read.error != converter::ReadError::DecimalPoint));
+    check(read.culprit.character.empty()
+          == (read.error != converter::ReadError::StrayCharacter && read.error != converter::ReadError::DecimalPoint));
     if (amount) {
         checkValue(amount->number, read);
         checkMark(text, amount->mark, read);
