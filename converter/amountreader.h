@@ -25,7 +25,6 @@ enum class Currency {
 struct Culprit {
     std::string character;    // in UTF-8; empty when no one character is to blame
     std::size_t position = 0; // counted in characters from 1
-    friend bool operator==(const Culprit &, const Culprit &) = default;
 };
 
 struct AmountRead {

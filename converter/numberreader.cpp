@@ -196,8 +196,7 @@ NumberRead blamed(std::string_view text, Blame blame, std::size_t offset)
     return {point ? ReadError::DecimalPoint : ReadError::StrayCharacter, 0.0, offset + blame.at};
 }
 
-} // namespace
-
+// The length in bytes of the blank that starts `text`; 0 when none does.
 std::size_t blankAt(std::string_view text)
 {
     for (const std::string_view blank : Blanks) {
@@ -206,6 +205,8 @@ std::size_t blankAt(std::string_view text)
     }
     return 0;
 }
+
+} // namespace
 
 std::string_view trimBlanks(std::string_view text)
 {

@@ -40,7 +40,4 @@ NumberRead readNumber(std::string_view text);
 // The blanks (numbertext.h) at the start and end of `text` left out.
 std::string_view trimBlanks(std::string_view text);
 
-// The length in bytes of the blank that starts `text`; 0 when none does.
-std::size_t blankAt(std::string_view text);
-
 } // namespace converter

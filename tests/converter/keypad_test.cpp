@@ -97,6 +97,20 @@ TEST(DisplayLength, CountsAsTheTextBoxesDoInUtf16Units)
     EXPECT_EQ(converter::displayLength("\U0001F4B6"), 2u); // beyond the BMP: a surrogate pair
 }
 
+// The messages that send the user to the other key name it by its caption.
+TEST(ContradictionMessages, NameTheKeyByItsCaption)
+{
+    const auto caption = [](Key key) {
+        for (const converter::KeyPlace &k : converter::KeyPlaces) {
+            if (k.key == key)
+                return std::string(k.caption);
+        }
+        return std::string();
+    };
+    EXPECT_TRUE(converter::AmountInPesetasMessage.ends_with("pulse " + caption(Key::Aeuros) + "."));
+    EXPECT_TRUE(converter::AmountInEurosMessage.ends_with("pulse " + caption(Key::Apesetas) + "."));
+}
+
 TEST(TooLongMessage, NamesTheLimit)
 {
     EXPECT_NE(converter::TooLongMessage.find(std::to_string(converter::MaxDisplayLength) + " caracteres"),
