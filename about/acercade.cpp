@@ -143,6 +143,7 @@ Acercade::Acercade(Services services)
     connect(button(Control::cmdSysInfo), &QPushButton::clicked, this, &Acercade::StartSysInfo);
 
     platform::keepOffTaskbar(this);
+    platform::typeAsDialog(this);
     load();
     button(Control::cmdOK)->setFocus();
 }
@@ -191,7 +192,10 @@ void Acercade::paintEvent(QPaintEvent *)
 
 void Acercade::openHomePage()
 {
+    // Without a browser nothing would happen that a user can see.
     m_homePageResult = m_services.openAddress(this, fromUtf8(about::HomePage));
+    if (!platform::addressOpened(m_homePageResult))
+        m_services.showMessage(this, fromUtf8(about::NoBrowserMessage));
 }
 
 void Acercade::StartSysInfo()

@@ -4,6 +4,8 @@
 
 #include "converter/keypad.h"
 #include "converter/messages.h"
+#include "converter/numbertext.h"
+#include "converter/refusalplace.h"
 #include "resources/artwork.h"
 #include "widgets/accessiblename.h"
 #include "widgets/classicfont.h"
@@ -12,9 +14,13 @@
 #include "widgets/twips.h"
 #include "widgets/windowflags.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QValidator>
 
 #include <utility>
@@ -38,13 +44,36 @@ public:
     }
 };
 
+// Qt offers a plain QWidget to screen readers as a "filler", a piece of a
+// window; the converter is a window of its own, a frame.
+QAccessibleInterface *converterWindowAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Calculadora") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+void offerWindowAsFrame()
+{
+    static const bool installed = (QAccessible::installFactory(converterWindowAccessible), true);
+    Q_UNUSED(installed);
+}
+
+converter::ScreenRect screenRect(const QRect &r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
 } // namespace
 
 Calculadora::Calculadora(QWidget *parent)
     : QWidget(parent, Qt::Window | widgets::FixedWindowFlags)
-    , m_reportError(widgets::showWarning)
     , m_beep(widgets::beep)
 {
+    offerWindowAsFrame();
+    m_reportError = [this](QWidget *window, const QString &message) {
+        widgets::showWarning(window, message, [this](QSize frame) { return refusalPlace(frame); });
+    };
     setObjectName(QStringLiteral("Calculadora"));
     setWindowTitle(fromUtf8(converter::WindowCaption));
     setWindowIcon(applicationIcon());
@@ -57,6 +86,8 @@ Calculadora::Calculadora(QWidget *parent)
     limitDisplayLength();
     Display->setAccessibleName(fromUtf8(converter::Display.accessibleName));
     Display->setAccessibleDescription(fromUtf8(converter::Display.description));
+    Display->installEventFilter(this);
+    connect(Display, &QLineEdit::textChanged, this, &Calculadora::displayChanged);
 
     makeKeys();
     connectKeys();
@@ -72,9 +103,14 @@ void Calculadora::makeKeys()
         button->setObjectName(fromUtf8(k.name));
         button->setGeometry(widgets::toPixels(k.place));
         button->setAutoDefault(false);
+        // A click leaves the focus in the display, so that typing goes on
+        // there; Tab still visits every key.
+        button->setFocusPolicy(Qt::TabFocus);
         widgets::nameAfterCaption(button);
-        if (!k.description.empty())
+        if (!k.description.empty()) {
             button->setAccessibleDescription(fromUtf8(k.description));
+            button->setToolTip(fromUtf8(k.description));
+        }
         m_keys[static_cast<std::size_t>(k.key)] = button;
         inTabOrder[static_cast<std::size_t>(k.tab)] = button;
     }
@@ -83,11 +119,18 @@ void Calculadora::makeKeys()
 
 void Calculadora::connectKeys()
 {
+    // After any key the display has the focus, its caret at the end, ready
+    // for the next digit typed: a key pressed with Space after Tab too.
     for (const converter::KeyPlace &k : converter::KeyPlaces) {
-        if (k.key != Key::Acerca)
-            connect(key(k.key), &QPushButton::clicked, this, [this, pressed = k.key] { keyPressed(pressed); });
+        connect(key(k.key), &QPushButton::clicked, this, [this, pressed = k.key] {
+            Display->setFocus();
+            Display->end(false);
+            if (pressed == Key::Acerca)
+                emit acercaPressed();
+            else
+                keyPressed(pressed);
+        });
     }
-    connect(key(Key::Acerca), &QPushButton::clicked, this, &Calculadora::acercaPressed);
 }
 
 void Calculadora::setErrorReporter(ErrorReporter reporter)
@@ -154,9 +197,79 @@ void Calculadora::keyPressed(Key key)
         refuse(outcome.refusal);
         return;
     }
-    Display->setText(QString::fromStdString(*outcome.display));
+    if (!outcome.announcement.empty())
+        m_announced.clear(); // the description changes once, to the new result
+    writeDisplay(QString::fromStdString(*outcome.display));
     if (outcome.fields) {
         Cantidad = outcome.fields->cantidad;
         Resultado = outcome.fields->resultado;
     }
+    if (!outcome.announcement.empty())
+        announce(QString::fromStdString(outcome.announcement));
+}
+
+void Calculadora::writeDisplay(const QString &text)
+{
+    // Through the line edit's own editing, not setText(), so that Ctrl+Z
+    // brings back what a key replaced: a conversion in the wrong direction
+    // loses no amount. Only what changes is replaced; a digit key inserts
+    // its digit alone, as typing it would.
+    const QString old = Display->text();
+    qsizetype same = 0;
+    while (same < old.size() && same < text.size() && old[same] == text[same])
+        ++same;
+    if (same < old.size())
+        Display->setSelection(int(same), int(old.size() - same));
+    else
+        Display->end(false);
+    Display->insert(text.mid(same));
+}
+
+void Calculadora::announce(const QString &words)
+{
+    // Qt 6.4 has no announcement event: the display's description carries
+    // the result with its unit, and its change is what a screen reader
+    // speaks of the focused display.
+    m_announced = Display->text();
+    if (Display->accessibleDescription() == words) {
+        QAccessibleEvent changed(Display, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    Display->setAccessibleDescription(words);
+}
+
+void Calculadora::displayChanged(const QString &text)
+{
+    // Once the result is edited, the description no longer speaks of it.
+    if (!m_announced.isNull() && text != m_announced) {
+        m_announced = QString();
+        Display->setAccessibleDescription(fromUtf8(converter::Display.description));
+    }
+}
+
+bool Calculadora::eventFilter(QObject *watched, QEvent *event)
+{
+    // The numeric keypad's decimal key types the decimal comma, as the
+    // window's own decimal key does, whatever the keyboard layout sends.
+    if (watched == Display && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool decimalKey = key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma;
+        if (decimalKey && (key->modifiers() & Qt::KeypadModifier)) {
+            Display->insert(QString(QChar::fromLatin1(converter::DecimalSeparator)));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QPoint Calculadora::refusalPlace(QSize box) const
+{
+    // The box's frame is not known before the window manager has framed it;
+    // the converter's, from the same window manager, stands in for it.
+    const QSize frame = box + (frameGeometry().size() - size());
+    const QRect display(Display->mapToGlobal(QPoint(0, 0)), Display->size());
+    const converter::ScreenPoint place =
+        converter::placeRefusal(screenRect(frameGeometry()), screenRect(display), frame.width(), frame.height(),
+                                screenRect(screen()->availableGeometry()));
+    return {place.x, place.y};
 }

@@ -3,10 +3,13 @@
 //
 // The converter window on Qt: it draws the display and the keys from their
 // table (calculadoraform.h), hands each key press with the display's text to
-// the keypad's rules (keypad.h) and writes back what they return, and keeps
-// the last conversion's amount and result. A refused key or edit changes
-// nothing; the window beeps and says why. Opening the About window is left
-// to whoever listens to acercaPressed().
+// the keypad's rules (keypad.h) and writes back what they return, as an edit
+// that Ctrl+Z undoes, and keeps the last conversion's amount and result. The
+// keys never take the focus from the display but by Tab. A refused key or
+// edit changes nothing; the window beeps and says why, in a message box that
+// leaves the display in sight (refusalplace.h). A screen reader hears each
+// result with its unit. Opening the About window is left to whoever listens
+// to acercaPressed().
 #pragma once
 
 #include "converter/calculadoraform.h"
@@ -49,6 +52,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void makeKeys();
@@ -57,6 +61,10 @@ private:
     void editRefused();
     void refuse(std::string_view message);
     void keyPressed(Key key);
+    void writeDisplay(const QString &text);
+    void announce(const QString &words);
+    void displayChanged(const QString &text);
+    QPoint refusalPlace(QSize frame) const;
     QPushButton *key(Key k) const { return m_keys[static_cast<std::size_t>(k)]; }
 
     QLineEdit *Display = nullptr;
@@ -65,6 +73,7 @@ private:
     ErrorReporter m_reportError;
     Beeper m_beep;
     bool m_refusalPending = false;
+    QString m_announced; // the display text that the display's description speaks of
 
     double Cantidad = 0.0;
     double Resultado = 0.0;

@@ -12,16 +12,19 @@ namespace {
 KeyOutcome shown(std::string text, std::optional<Fields> fields = std::nullopt)
 {
     if (!fitsDisplay(displayLength(text)))
-        return {std::nullopt, TooLongMessage, std::nullopt};
-    return {std::move(text), {}, fields};
+        return {std::nullopt, std::string(TooLongMessage), std::nullopt, {}};
+    return {std::move(text), {}, fields, {}};
 }
 
 KeyOutcome convertDisplay(std::string_view display, Direction direction)
 {
     Conversion result = convert(display, direction);
     if (result.error != ConversionError::None)
-        return {std::nullopt, messageFor(result.error), std::nullopt};
-    return shown(std::move(result.display), Fields{result.cantidad, result.resultado});
+        return {std::nullopt, messageFor(result), std::nullopt, {}};
+    KeyOutcome outcome = shown(result.display, Fields{result.cantidad, result.resultado});
+    if (outcome.display)
+        outcome.announcement = withUnit(result.display, direction);
+    return outcome;
 }
 
 } // namespace
@@ -54,7 +57,7 @@ KeyOutcome pressKey(Key key, std::string_view display)
     case Key::Apesetas:
         return convertDisplay(display, Direction::ToPesetas);
     case Key::Acerca:
-        return {std::string(display), {}, std::nullopt};
+        return {std::string(display), {}, std::nullopt, {}};
     default:
         return shown(std::string(display) + static_cast<char>('0' + static_cast<int>(key)));
     }

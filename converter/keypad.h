@@ -45,9 +45,13 @@ struct KeyOutcome {
     // The new display text; unset when the key is refused.
     std::optional<std::string> display;
     // Why the key changed nothing, in the user's words; empty otherwise.
-    std::string_view refusal;
+    std::string refusal;
     // The fields' new values, when the key sets them (C and a conversion).
     std::optional<Fields> fields;
+    // After a conversion, what a screen reader says of the new display: the
+    // result with its unit ("6,01 euros"). Empty after the other keys, whose
+    // edit a screen reader reads as it reads typing.
+    std::string announcement;
 };
 
 // The effect of `key` on a display holding `display` (UTF-8). The About key

@@ -2,33 +2,32 @@
 // SPDX-License-Identifier: MIT
 //
 // What the converter tells the user when a key changes nothing, in the
-// words both front ends show, letter for letter.
+// words both front ends show, letter for letter: what is wrong, where if one
+// character is to blame, and what to do instead.
 #pragma once
 
 #include "converter/conversion.h"
 
+#include <string>
 #include <string_view>
 
 namespace converter {
 
-inline constexpr std::string_view UnreadableMessage = "El texto de la pantalla no es un número que se pueda convertir.";
-inline constexpr std::string_view TooLargeMessage = "El resultado es demasiado grande para mostrarlo.";
+inline constexpr std::string_view NotANumberMessage = "El texto de la pantalla no es un número que se pueda convertir.";
+inline constexpr std::string_view AmountTooLargeMessage = "El importe es demasiado grande para leerlo.";
+inline constexpr std::string_view ResultTooLargeMessage = "El resultado es demasiado grande para mostrarlo.";
+// The keys named by their captions (calculadoraform.h).
+inline constexpr std::string_view AmountInPesetasMessage =
+    "Este importe está en pesetas: para pasarlo a euros pulse Euro.";
+inline constexpr std::string_view AmountInEurosMessage =
+    "Este importe está en euros: para pasarlo a pesetas pulse Pts.";
 // The number is MaxDisplayLength (keypad.h); a test holds the two together.
 inline constexpr std::string_view TooLongMessage =
     "El texto es demasiado largo: la pantalla admite 1000 caracteres como máximo.";
 
-// The message for a refused conversion; empty for none.
-constexpr std::string_view messageFor(ConversionError error)
-{
-    switch (error) {
-    case ConversionError::None:
-        return {};
-    case ConversionError::Unreadable:
-        return UnreadableMessage;
-    case ConversionError::TooLarge:
-        return TooLargeMessage;
-    }
-    return {};
-}
+// The message for a refused conversion, naming the character to blame where
+// there is one: "El carácter «x» en la posición 3 no forma parte de un
+// número."; empty for none.
+std::string messageFor(const Conversion &conversion);
 
 } // namespace converter

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <system_error>
+#include <variant>
 
 namespace converter {
 namespace {
@@ -22,82 +22,114 @@ bool isDigit(char c)
 // The pieces of a text that follows the grammar, still inside the text.
 struct Parsed {
     bool negative = false;
-    std::string_view integer;  // digits, with group points between threes
+    std::string_view integer;  // digits, with group separators between threes
     std::string_view fraction; // digits after the comma
     std::string_view exponent; // sign and digits after the E, may be empty
 };
 
-std::string_view trimSpaces(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+// Why a text is not a number: the byte offset of the character to blame, or
+// none when no one character is (a sign alone, a comma alone).
+struct Blame {
+    bool hasCulprit = false;
+    std::size_t at = 0;
+};
 
-std::size_t takeDigits(std::string_view text, std::size_t from = 0)
+std::size_t takeDigits(std::string_view text, std::size_t from)
 {
     while (from < text.size() && isDigit(text[from]))
         ++from;
     return from;
 }
 
-// The integer part: digits, where points may only stand between whole groups
-// of three ("1.000", "12.345"); "1.5" and "1000.000" are not numbers here.
-bool takeIntegerPart(std::string_view &rest, Parsed &p)
+// Which group separator starts text[at...] (an index into GroupSeparators),
+// or -1.
+int separatorAt(std::string_view text, std::size_t at)
 {
-    std::size_t n = 0;
+    for (std::size_t kind = 0; kind < std::size(GroupSeparators); ++kind) {
+        if (text.substr(at).starts_with(GroupSeparators[kind]))
+            return int(kind);
+    }
+    return -1;
+}
+
+// The integer part from text[i...]: digits, where separators of one kind may
+// only stand between whole groups of three ("1.000", "12 345"). "1.5" and
+// "1000.000" are not numbers here: the separator is to blame, unless a
+// separator is followed by something no number has ("5 €x": the "€").
+std::variant<std::size_t, Blame> takeIntegerPart(std::string_view text, std::size_t i)
+{
+    int kind = -1;
     std::size_t group = 0;
-    bool grouped = false;
-    for (; n < rest.size() && (isDigit(rest[n]) || rest[n] == GroupSeparator); ++n) {
-        if (rest[n] != GroupSeparator) {
-            ++group;
-        } else if (group == 0 || group > 3 || (grouped && group != 3)) {
-            return false;
-        } else {
-            grouped = true;
-            group = 0;
+    std::size_t lastSeparator = 0;
+    while (i < text.size()) {
+        if (isDigit(text[i])) {
+            if (++group > 3 && kind >= 0)
+                return Blame{true, lastSeparator};
+            ++i;
+            continue;
         }
+        const int separator = separatorAt(text, i);
+        if (separator < 0)
+            break;
+        // Nothing before it, a first group too long, a group too short, or a
+        // second kind of separator.
+        if (group == 0 || group > 3 || (kind >= 0 && group != 3) || (kind >= 0 && separator != kind))
+            return Blame{true, (kind >= 0 && group != 3 && group != 0) ? lastSeparator : i};
+        kind = separator;
+        group = 0;
+        lastSeparator = i;
+        i += GroupSeparators[std::size_t(separator)].size();
     }
-    p.integer = rest.substr(0, n);
-    rest.remove_prefix(n);
-    return !grouped || group == 3;
+    if (kind >= 0 && group != 3) {
+        const bool strangerFollows = group == 0 && i < text.size() && text[i] != DecimalSeparator;
+        return Blame{true, strangerFollows ? i : lastSeparator};
+    }
+    return i;
 }
 
-// "E", an optional sign and at least one digit; false when the E has no digits.
-bool takeExponent(std::string_view &rest, Parsed &p)
+// "E", an optional sign and at least one digit, from text[i...]. With no
+// digits, the character found instead is to blame, or the E at the end.
+std::variant<std::size_t, Blame> takeExponent(std::string_view text, std::size_t i, Parsed &p)
 {
-    if (rest.empty() || (rest.front() != 'E' && rest.front() != 'e'))
-        return true;
-    rest.remove_prefix(1);
-    const std::size_t signLength = (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) ? 1 : 0;
-    const std::size_t n = takeDigits(rest, signLength);
-    if (n == signLength)
-        return false;
-    p.exponent = rest.substr(0, n);
-    rest.remove_prefix(n);
-    return true;
+    if (i >= text.size() || (text[i] != 'E' && text[i] != 'e'))
+        return i;
+    const std::size_t mark = i++;
+    const std::size_t sign = (i < text.size() && (text[i] == '+' || text[i] == '-')) ? 1 : 0;
+    const std::size_t end = takeDigits(text, i + sign);
+    if (end == i + sign)
+        return Blame{true, end < text.size() ? end : mark};
+    p.exponent = text.substr(i, end - i);
+    return end;
 }
 
-std::optional<Parsed> parse(std::string_view text)
+// `text` has no blanks at either end.
+std::variant<Parsed, Blame> parse(std::string_view text)
 {
-    std::string_view rest = trimSpaces(text);
     Parsed p;
-    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
-        p.negative = rest.front() == '-';
-        rest.remove_prefix(1);
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        p.negative = text[i] == '-';
+        ++i;
     }
-    if (!takeIntegerPart(rest, p))
-        return std::nullopt;
-    if (!rest.empty() && rest.front() == DecimalSeparator) {
-        const std::size_t n = takeDigits(rest, 1);
-        p.fraction = rest.substr(1, n - 1);
-        rest.remove_prefix(n);
+    const auto integer = takeIntegerPart(text, i);
+    if (const Blame *blame = std::get_if<Blame>(&integer))
+        return *blame;
+    const std::size_t integerEnd = std::get<std::size_t>(integer);
+    p.integer = text.substr(i, integerEnd - i);
+    i = integerEnd;
+    if (i < text.size() && text[i] == DecimalSeparator) {
+        const std::size_t end = takeDigits(text, i + 1);
+        p.fraction = text.substr(i + 1, end - i - 1);
+        i = end;
     }
     if (p.integer.empty() && p.fraction.empty())
-        return std::nullopt;
-    if (!takeExponent(rest, p) || !rest.empty())
-        return std::nullopt;
+        return Blame{i < text.size(), i};
+    const auto exponent = takeExponent(text, i, p);
+    if (const Blame *blame = std::get_if<Blame>(&exponent))
+        return *blame;
+    i = std::get<std::size_t>(exponent);
+    if (i < text.size())
+        return Blame{true, i};
     return p;
 }
 
@@ -119,8 +151,7 @@ std::string plainText(const Parsed &p)
 {
     std::string plain;
     plain.reserve(p.integer.size() + p.fraction.size() + p.exponent.size() + 2);
-    std::copy_if(p.integer.begin(), p.integer.end(), std::back_inserter(plain),
-                 [](char c) { return c != GroupSeparator; });
+    std::copy_if(p.integer.begin(), p.integer.end(), std::back_inserter(plain), isDigit);
     plain.append(1, '.').append(p.fraction);
     if (!p.exponent.empty())
         plain.append(1, 'e').append(p.exponent);
@@ -155,17 +186,57 @@ NumberRead magnitudeOf(const Parsed &p)
     return {ReadError::None, magnitude};
 }
 
+NumberRead blamed(std::string_view text, Blame blame, std::size_t offset)
+{
+    if (!blame.hasCulprit)
+        return {ReadError::NotANumber, 0.0};
+    // A point that is no group separator where it stands is a decimal point
+    // from another convention: the user is told to use the comma.
+    const bool point = text[blame.at] == GroupSeparator;
+    return {point ? ReadError::DecimalPoint : ReadError::StrayCharacter, 0.0, offset + blame.at};
+}
+
+// The length in bytes of the blank that starts `text`; 0 when none does.
+std::size_t blankAt(std::string_view text)
+{
+    for (const std::string_view blank : Blanks) {
+        if (text.starts_with(blank))
+            return blank.size();
+    }
+    return 0;
+}
+
 } // namespace
+
+std::string_view trimBlanks(std::string_view text)
+{
+    while (const std::size_t n = blankAt(text))
+        text.remove_prefix(n);
+    for (bool trimmed = true; trimmed && !text.empty();) {
+        trimmed = false;
+        for (const std::string_view blank : Blanks) {
+            if (text.ends_with(blank)) {
+                text.remove_suffix(blank.size());
+                trimmed = true;
+                break;
+            }
+        }
+    }
+    return text;
+}
 
 NumberRead readNumber(std::string_view text)
 {
-    const auto parsed = parse(text);
-    if (!parsed)
-        return {ReadError::NotANumber, 0.0};
-    const NumberRead magnitude = magnitudeOf(*parsed);
+    const std::string_view number = trimBlanks(text);
+    const std::size_t offset = std::size_t(number.data() - text.data());
+    const auto parsed = parse(number);
+    if (const Blame *blame = std::get_if<Blame>(&parsed))
+        return blamed(number, *blame, offset);
+    const Parsed &p = std::get<Parsed>(parsed);
+    const NumberRead magnitude = magnitudeOf(p);
     if (magnitude.error != ReadError::None)
         return magnitude;
-    return {ReadError::None, parsed->negative ? -magnitude.value : magnitude.value};
+    return {ReadError::None, p.negative ? -magnitude.value : magnitude.value};
 }
 
 } // namespace converter

@@ -16,4 +16,7 @@ namespace platform {
 // it worked), elsewhere 1 or 0.
 std::intptr_t openAddress(QWidget *window, const QString &address);
 
+// Whether a result of openAddress() says the address was opened.
+bool addressOpened(std::intptr_t result);
+
 } // namespace platform

@@ -12,4 +12,9 @@ std::intptr_t openAddress(QWidget *, const QString &address)
     return QDesktopServices::openUrl(QUrl(address)) ? 1 : 0;
 }
 
+bool addressOpened(std::intptr_t result)
+{
+    return result != 0;
+}
+
 } // namespace platform

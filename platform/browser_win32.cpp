@@ -17,4 +17,10 @@ std::intptr_t openAddress(QWidget *window, const QString &address)
     return reinterpret_cast<std::intptr_t>(result);
 }
 
+bool addressOpened(std::intptr_t result)
+{
+    // ShellExecute's own convention: 32 and below are its error codes.
+    return result > 32;
+}
+
 } // namespace platform

@@ -20,6 +20,11 @@ void keepOffTaskbar(QWidget *window)
                       reinterpret_cast<LONG_PTR>(hiddenOwner));
 }
 
+// Windows has no window types beyond the dialog that ownerlessWindowType()
+// already makes it.
+void typeAsDialog(QWidget *)
+{}
+
 // Only a dialog goes without an icon in its title bar; its owner is the
 // hidden one above either way.
 Qt::WindowType ownerlessWindowType()

@@ -3,8 +3,11 @@
 //
 // On X11 a window stays off the taskbar through the _NET_WM_STATE_SKIP_TASKBAR
 // state, which Qt does not offer; it is set before the window is mapped, and
-// Qt keeps the states it finds there when it adds its own. Other window
-// systems (Wayland, offscreen) are left as they are.
+// Qt keeps the states it finds there when it adds its own. Its type comes
+// from _NET_WM_WINDOW_TYPE, which Qt makes "dialog" only for a window it also
+// makes transient for another; so the type is set here too, after Qt has
+// written its own when it made the native window. Other window systems
+// (Wayland, offscreen) are left as they are.
 #include "platform/taskbar.h"
 
 #include <QGuiApplication>
@@ -27,9 +30,9 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return value;
 }
 
-} // namespace
-
-void keepOffTaskbar(QWidget *window)
+// Sets the atom-list property `name` of `window`'s native window to the one
+// atom `value`; nothing off X11.
+void setAtomProperty(QWidget *window, const char *name, const char *value)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
@@ -37,19 +40,32 @@ void keepOffTaskbar(QWidget *window)
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
+    const xcb_atom_t property = atom(connection, name);
+    const xcb_atom_t item = atom(connection, value);
+    if (property == XCB_ATOM_NONE || item == XCB_ATOM_NONE)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32, 1, &item);
     xcb_flush(connection);
 }
 
-// Not a dialog: X11 makes a dialog without a parent transient for the
+} // namespace
+
+void keepOffTaskbar(QWidget *window)
+{
+    setAtomProperty(window, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+void typeAsDialog(QWidget *window)
+{
+    setAtomProperty(window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG");
+}
+
+// Not a dialog to Qt: X11 makes a dialog without a parent transient for the
 // program's hidden leader window, and window managers then hold it above the
-// converter as the converter's dialog. It sets no icon of its own, so its
-// title bar has none to show.
+// converter as the converter's dialog. typeAsDialog() gives it the dialog's
+// type without that. It sets no icon of its own, so its title bar has none
+// to show.
 Qt::WindowType ownerlessWindowType()
 {
     return Qt::Window;

@@ -20,6 +20,7 @@ struct SeenMessageBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     qsizetype buttons = 0;
     bool focused = false; // it became the active window
+    QRect frame;          // where it stood on the screen, its frame included
 };
 
 // Call before the code that shows the box; read the result after it returns.
@@ -36,6 +37,7 @@ inline std::shared_ptr<SeenMessageBox> closeNextMessageBox(Qt::Key key)
         seen->text = box->text();
         seen->icon = box->icon();
         seen->buttons = box->buttons().size();
+        seen->frame = box->frameGeometry();
         QTest::keyClick(box, key);
     });
     return seen;

@@ -5,12 +5,37 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace widgets {
 namespace {
 
-void showMessageBox(QWidget *window, QMessageBox::Icon icon, const QString &message)
+// A message box that goes where it is told. Its size is known only once it
+// has laid itself out, at its show event; the window is mapped after that
+// event, so it never appears first where Qt would have centred it.
+class PlacedMessageBox : public QMessageBox
 {
-    QMessageBox box(icon, QStringLiteral("Divisalix"), message, QMessageBox::Ok, window);
+public:
+    PlacedMessageBox(Icon icon, const QString &message, QWidget *window, MessagePlace place)
+        : QMessageBox(icon, QStringLiteral("Divisalix"), message, QMessageBox::Ok, window)
+        , m_place(std::move(place))
+    {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (m_place)
+            move(m_place(frameGeometry().size()));
+    }
+
+private:
+    MessagePlace m_place;
+};
+
+void showMessageBox(QWidget *window, QMessageBox::Icon icon, const QString &message, const MessagePlace &place = {})
+{
+    PlacedMessageBox box(icon, message, window, place);
     box.exec();
 }
 
@@ -21,9 +46,9 @@ void showMessage(QWidget *window, const QString &message)
     showMessageBox(window, QMessageBox::NoIcon, message);
 }
 
-void showWarning(QWidget *window, const QString &message)
+void showWarning(QWidget *window, const QString &message, const MessagePlace &place)
 {
-    showMessageBox(window, QMessageBox::Warning, message);
+    showMessageBox(window, QMessageBox::Warning, message, place);
 }
 
 void beep()

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPoint>
+#include <QSize>
+
+#include <functional>
+
 class QString;
 class QWidget;
 
@@ -11,10 +16,14 @@ namespace widgets {
 // OK button only. Returns when the user has closed it.
 void showMessage(QWidget *window, const QString &message);
 
+// Where a message box goes, given the size of its frame; the window system
+// chooses when none is given.
+using MessagePlace = std::function<QPoint(QSize frame)>;
+
 // The same with the warning icon, for a request that was refused (a
-// conversion that changed nothing). The beep that goes with a refusal is
-// the window's to give (beep()), so that tests can hear it.
-void showWarning(QWidget *window, const QString &message);
+// conversion that changed nothing), at `place` if given. The beep that goes
+// with a refusal is the window's to give (beep()), so that tests can hear it.
+void showWarning(QWidget *window, const QString &message, const MessagePlace &place = {});
 
 // The system's beep.
 void beep();

@@ -37,6 +37,7 @@ private slots:
     void reopensWithTheSameTexts();
     void enterOnAnotherButtonPressesThatButton();
     void homePageButtonOpensTheHomePage();
+    void homePageWithoutABrowserIsToldWithTheAddress();
     void sysInfoButtonShowsTheMessageWhenNothingIsFound();
     void sysInfoStartsThePathTheRegistryNames();
     void messageBoxIsPlainAndClosesWithEnterOrEsc_data();
@@ -218,6 +219,28 @@ void AcercadeTest::homePageButtonOpensTheHomePage()
     QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(m_opened, QStringList{HomePage});
     QCOMPARE(Acercade::current()->homePageResult(), std::intptr_t{42});
+    QVERIFY(m_messages.isEmpty()); // opened: nothing to tell
+    QCOMPARE(aboutWindows(), 1);
+}
+
+void AcercadeTest::homePageWithoutABrowserIsToldWithTheAddress()
+{
+    Acercade::Services noBrowser = services();
+    noBrowser.openAddress = [this](QWidget *, const QString &address) -> std::intptr_t {
+        m_opened << address;
+        return 0; // what the desktop answers when it finds no browser
+    };
+    noBrowser.showMessage = Acercade::systemServices().showMessage;
+    QVERIFY(openWindow(noBrowser));
+    const auto seen = closeNextMessageBox(Qt::Key_Return);
+    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(m_opened, QStringList{HomePage});
+    QVERIFY(seen->shown);
+    QCOMPARE(seen->title, QStringLiteral("Divisalix"));
+    QCOMPARE(seen->text,
+             QStringLiteral("No se pudo abrir la página de inicio en el navegador. Su dirección es: "
+                            "https://divisalix.org"));
+    QCOMPARE(seen->buttons, 1);
     QCOMPARE(aboutWindows(), 1);
 }
 

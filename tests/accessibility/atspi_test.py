@@ -1,10 +1,16 @@
 # SPDX-FileCopyrightText: 2026 Divisalix developers
 # SPDX-License-Identifier: MIT
 """Drives Divisalix through AT-SPI, as a screen reader would."""
+import os
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+# What a screen reader hears of each object: the accessible descriptions it is
+# told of, in order, as (role name, accessible name, new description).
+heard_descriptions = []
 
 
 def fail(message):
@@ -12,14 +18,29 @@ def fail(message):
     sys.exit(1)
 
 
+def pump():
+    """Lets the events that arrived reach their listeners."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(find, what, timeout=20.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
+        pump()
         found = find()
         if found is not None:
             return found
         time.sleep(0.1)
     fail("did not see " + what)
+
+
+def description_changed(event):
+    # Qt 6.4 sends the object itself, not its new description, as the
+    # event's data; a screen reader then reads the description it names.
+    description = event.any_data if isinstance(event.any_data, str) else event.source.description
+    heard_descriptions.append((event.source.getRoleName(), event.source.name, description))
 
 
 def application():
@@ -80,8 +101,14 @@ def every_control_is_named(win, roles):
 
 
 def main():
+    pyatspi.Registry.registerEventListener(description_changed, "object:property-change:accessible-description")
+    ready = os.environ.get("DIVISALIX_ATSPI_READY")
+    if ready:
+        open(ready, "w").close()
     app = wait_for(application, "the application on the accessibility bus")
     converter = wait_for(lambda: window(app, "Divisalix"), "the converter window")
+    if converter.getRole() != pyatspi.ROLE_FRAME:
+        fail("the converter window is a %r, not a frame" % converter.getRoleName())
     roles = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
     every_control_is_named(converter, roles)
     for name in ("C", ".", "Pts", "Euro"):
@@ -92,6 +119,7 @@ def main():
     display = wait_for(lambda: control(converter, pyatspi.ROLE_TEXT, "Pantalla")
                        or control(converter, pyatspi.ROLE_ENTRY, "Pantalla"), "the display")
     text = display.queryText()
+    listener_is_known(converter, display, text)
     # A press action animates the key before it counts, as a click does; each
     # press is waited for in the display before the next, as a person would.
     for key, expected in (("1", "1"), ("0", "10"), ("0", "100"), ("0", "1000"), ("Euro", "6,01")):
@@ -99,6 +127,10 @@ def main():
         wait_for(lambda: True if text.getText(0, -1) == expected else None,
                  "%r in the display after %r" % (expected, key), timeout=5)
     print("display reads", text.getText(0, -1))
+    result_is_heard_with_its_unit(display, "6,01 euros")
+    press(converter, "Pts")
+    wait_for(lambda: True if text.getText(0, -1) == "999,98" else None, "999,98 in the display", timeout=5)
+    result_is_heard_with_its_unit(display, "999,98 pesetas")
 
     press(converter, "Acerca de")
     about = wait_for(lambda: window(app, "Acerca de Divisalia"), "the About window")
@@ -121,6 +153,39 @@ def main():
     print("accessibility ok")
 
 
+def listener_is_known(converter, display, text):
+    """The program learns of a new listener while it runs, as it does when a
+    screen reader starts after it; until it has, it sends no events. Converts
+    the empty display to 0 until its description change is heard, then empties
+    the display again."""
+    end = time.monotonic() + 20
+    while not heard_descriptions:
+        if time.monotonic() > end:
+            fail("no description change heard from the display")
+        press(converter, "Euro")
+        wait_for(lambda: True if text.getText(0, -1) == "0" else None, "0 in the display", timeout=5)
+        stop = time.monotonic() + 1
+        while not heard_descriptions and time.monotonic() < stop:
+            pump()
+            time.sleep(0.05)
+    if heard_descriptions[-1][2] != "0 euros":
+        fail("the empty display converted is described as %r" % heard_descriptions[-1][2])
+    display.queryEditableText().setTextContents("")
+    wait_for(lambda: True if text.getText(0, -1) == "" else None, "the display emptied", timeout=5)
+
+
+def result_is_heard_with_its_unit(display, words):
+    """What Orca speaks of the focused display when its description changes."""
+    wait_for(lambda: True if heard_descriptions and heard_descriptions[-1][2] == words else None,
+             "a description change to %r on the display (heard %r)" % (words, heard_descriptions), timeout=5)
+    role, name, _ = heard_descriptions[-1]
+    if name != "Pantalla":
+        fail("%r was told of %s %r, not of the display" % (words, role, name))
+    if display.description != words:
+        fail("the display's description is %r, not %r" % (display.description, words))
+    print("heard", repr(words))
+
+
 def message_box(app):
     for win in app:
         if win is not None and control(win, pyatspi.ROLE_PUSH_BUTTON, "Aceptar") is not None \
@@ -137,7 +202,10 @@ def refusal_is_told_in_spanish(app, converter, text):
         wait_for(lambda: True if text.getText(0, -1) == expected else None, repr(expected) + " in the display")
     press(converter, "Euro")
     box = wait_for(lambda: message_box(app), "a message box with an Aceptar button")
-    message = "El texto de la pantalla no es un número que se pueda convertir."
+    if box.getRole() != pyatspi.ROLE_ALERT:
+        fail("the message box is a %r, not an alert" % box.getRoleName())
+    # "999,98,,": the second comma is the seventh character.
+    message = "El carácter «,» en la posición 7 no forma parte de un número."
     said = [text for text in map(said_by, descendants(box)) if text]
     if message not in said:
         fail("the message box does not say %r; it says %r" % (message, said))

@@ -36,17 +36,26 @@ start_weston() {
 
 if $wayland; then start_weston; else start_xserver 1024x768; fi
 in_background /usr/libexec/at-spi-bus-launcher --launch-immediately
+
+# The test listens for events as a screen reader does, and is listening
+# before the program starts, as a screen reader started with the session is.
+export DIVISALIX_ATSPI_READY="$xserver_work/listening"
+/usr/bin/python3 "$here/atspi_test.py" &
+test_pid=$!
+for _ in $(seq 200); do [ -e "$DIVISALIX_ATSPI_READY" ] || ! kill -0 $test_pid 2>/dev/null && break; sleep 0.1; done
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 in_background "$program" 2>"$xserver_work/program.log"
 
 # The About window as the X server has it: a window of its own, which window
 # managers would otherwise keep above the converter as its dialog (Qt makes a
 # parentless dialog transient for the program's hidden leader window), yet
-# with no taskbar button, and of one fixed size.
+# typed a dialog for the window managers that go by the type, with no taskbar
+# button, and of one fixed size.
 check_about_window_properties() {
     local id props min max problems=()
     id=$(xwininfo -root -tree | grep -F '"Acerca de Divisalia": (' | awk '{print $1}')
-    props=$(xprop -id "$id" WM_TRANSIENT_FOR _NET_WM_STATE WM_NORMAL_HINTS)
+    props=$(xprop -id "$id" WM_TRANSIENT_FOR _NET_WM_WINDOW_TYPE _NET_WM_STATE WM_NORMAL_HINTS)
     grep -q '^WM_TRANSIENT_FOR:  not found' <<<"$props" || problems+=("it is transient for another window")
+    grep -qx '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_DIALOG' <<<"$props" || problems+=("it is not typed a dialog")
     grep -q '^_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" \
         || problems+=("it asks for a taskbar button")
     min=$(sed -n 's/.*program specified minimum size: //p' <<<"$props")
@@ -60,7 +69,7 @@ check_about_window_properties() {
     echo "About window properties ok"
 }
 
-if ! /usr/bin/python3 "$here/atspi_test.py"; then
+if ! wait $test_pid; then
     echo "--- the program's own output:" >&2
     cat "$xserver_work/program.log" >&2
     exit 1

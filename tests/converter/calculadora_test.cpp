@@ -4,6 +4,7 @@
 
 #include "tests/messagebox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
@@ -16,8 +17,17 @@
 
 namespace {
 
-const QString UnreadableMessage = QStringLiteral("El texto de la pantalla no es un número que se pueda convertir.");
-const QString TooLargeMessage = QStringLiteral("El resultado es demasiado grande para mostrarlo.");
+const QString NotANumberMessage = QStringLiteral("El texto de la pantalla no es un número que se pueda convertir.");
+const QString ResultTooLargeMessage = QStringLiteral("El resultado es demasiado grande para mostrarlo.");
+const QString AmountTooLargeMessage = QStringLiteral("El importe es demasiado grande para leerlo.");
+const QString InPesetasMessage = QStringLiteral("Este importe está en pesetas: para pasarlo a euros pulse Euro.");
+const QString InEurosMessage = QStringLiteral("Este importe está en euros: para pasarlo a pesetas pulse Pts.");
+QString strayAt(const QString &character, int position)
+{
+    return QStringLiteral("El carácter «%1» en la posición %2 no forma parte de un número.")
+        .arg(character)
+        .arg(position);
+}
 const QString TooLongMessage =
     QStringLiteral("El texto es demasiado largo: la pantalla admite 1000 caracteres como máximo.");
 constexpr int MaxDisplayLength = 1000;
@@ -49,6 +59,16 @@ private slots:
     void clearZeroesTheFields();
     void displayTakesUpToItsLimit_data();
     void displayTakesUpToItsLimit();
+    void pastedAmounts_data();
+    void pastedAmounts();
+    void keysLeaveTheFocusInTheDisplay();
+    void keypadDecimalKeyTypesAComma_data();
+    void keypadDecimalKeyTypesAComma();
+    void keyEditsAreUndone_data();
+    void keyEditsAreUndone();
+    void keysSayWhatTheyDo();
+    void windowIsAFrame();
+    void resultIsDescribedWithItsUnit();
 
 private:
     QLineEdit *display() const { return m_window->findChild<QLineEdit *>(QStringLiteral("Display")); }
@@ -260,12 +280,14 @@ void CalculadoraTest::refusedConversionChangesNothing_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("convertKey");
     QTest::addColumn<QString>("message");
-    QTest::newRow(",, Euro: unreadable") << ",,"
-                                         << "Aeuros" << UnreadableMessage;
+    QTest::newRow(",, Euro: a second comma") << ",,"
+                                             << "Aeuros" << strayAt(",", 2);
     QTest::newRow("1E+307 Pts: product too large") << "1E+307"
-                                                   << "Apesetas" << TooLargeMessage;
+                                                   << "Apesetas" << ResultTooLargeMessage;
     QTest::newRow("1,8E+308 Euro: amount too large") << "1,8E+308"
-                                                     << "Aeuros" << TooLargeMessage;
+                                                     << "Aeuros" << AmountTooLargeMessage;
+    QTest::newRow("1000 pts, Pts: pesetas to the key that reads euros") << "1000 pts"
+                                                                        << "Apesetas" << InPesetasMessage;
 }
 
 void CalculadoraTest::refusedConversionChangesNothing()
@@ -292,8 +314,8 @@ void CalculadoraTest::refusalIsToldInAMessageBox_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unreadable, closed with Enter") << "1,2,3" << int(Qt::Key_Return) << UnreadableMessage;
-    QTest::newRow("too large, closed with Esc") << "1E+308" << int(Qt::Key_Escape) << TooLargeMessage;
+    QTest::newRow("unreadable, closed with Enter") << "1,2,3" << int(Qt::Key_Return) << strayAt(",", 4);
+    QTest::newRow("too large, closed with Esc") << "1E+308" << int(Qt::Key_Escape) << ResultTooLargeMessage;
 }
 
 void CalculadoraTest::refusalIsToldInAMessageBox()
@@ -301,7 +323,8 @@ void CalculadoraTest::refusalIsToldInAMessageBox()
     QFETCH(QString, typed);
     QFETCH(int, key);
     QFETCH(QString, message);
-    Calculadora window; // with its own way of reporting
+    Calculadora window;    // with its own way of reporting
+    window.move(200, 150); // room around it on the screen
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *text = window.findChild<QLineEdit *>(QStringLiteral("Display"));
@@ -315,6 +338,19 @@ void CalculadoraTest::refusalIsToldInAMessageBox()
     QCOMPARE(seen->buttons, 1);
     QVERIFY(seen->focused);
     QCOMPARE(text->text(), typed);
+    // The amount stays in sight while the message is read: the box opens
+    // just below the display, centred on the window, not over the display as
+    // a box centred on the window would.
+    const QRect shown(text->mapToGlobal(QPoint(0, 0)), text->size());
+    const QString where = QStringLiteral("box at %1,%2 %3x%4")
+                              .arg(seen->frame.x())
+                              .arg(seen->frame.y())
+                              .arg(seen->frame.width())
+                              .arg(seen->frame.height());
+    QVERIFY2(!seen->frame.intersects(shown), qPrintable(where));
+    QVERIFY2(seen->frame.top() > shown.bottom() && seen->frame.top() <= shown.bottom() + 16, qPrintable(where));
+    // Centred up to the box's frame, which is guessed from the window's.
+    QVERIFY2(qAbs(seen->frame.center().x() - window.frameGeometry().center().x()) <= 3, qPrintable(where));
 }
 
 void CalculadoraTest::clearZeroesTheFields()
@@ -366,6 +402,203 @@ void CalculadoraTest::displayTakesUpToItsLimit()
     QCOMPARE(display()->text(), refused ? start : expected);
     QCOMPARE(m_reports, refused ? QStringList{TooLongMessage} : QStringList{});
     QCOMPARE(m_beeps, refused ? 1 : 0);
+}
+
+// Amounts pasted through the clipboard, as copied from a spreadsheet, a web
+// page or a bank statement, then converted with a click.
+void CalculadoraTest::pastedAmounts_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("convertKey");
+    QTest::addColumn<QString>("expected"); // the new display
+    QTest::addColumn<QString>("message");  // or the refusal
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("1.234.567,89 € Pts") << "1.234.567,89 €"
+                                        << "Apesetas"
+                                        << "205414812,95" << QString();
+    QTest::newRow("€ 12,50 Pts") << "€ 12,50"
+                                 << "Apesetas"
+                                 << "2079,82" << QString();
+    QTest::newRow(" 1000 pts Euro") << " 1000 pts"
+                                    << "Aeuros"
+                                    << "6,01" << QString();
+    QTest::newRow("12,50 EUR Pts") << "12,50 EUR"
+                                   << "Apesetas"
+                                   << "2079,82" << QString();
+    QTest::newRow("1 000 Euro") << "1 000"
+                                << "Aeuros"
+                                << "6,01" << QString();
+    QTest::newRow("1 000,50 ptas with no-break spaces, Euro") << "1" + nbsp + "000,50" + nbsp + "ptas"
+                                                              << "Aeuros"
+                                                              << "6,01" << QString();
+    QTest::newRow("a spreadsheet cell with its line end, Euro") << "1000\n"
+                                                                << "Aeuros"
+                                                                << "6,01" << QString();
+    QTest::newRow("a spreadsheet cell with a tab, Euro") << "1000\t"
+                                                         << "Aeuros"
+                                                         << "6,01" << QString();
+    QTest::newRow("1000 pts, Pts: refused, Euro converts it") << "1000 pts"
+                                                              << "Apesetas" << QString() << InPesetasMessage;
+    QTest::newRow("5 €, Euro: refused, Pts converts it") << "5 €"
+                                                         << "Aeuros" << QString() << InEurosMessage;
+    QTest::newRow("12.5: the point is no decimal point")
+        << "12.5"
+        << "Aeuros" << QString()
+        << "El punto de la posición 3 solo separa los miles, como en 1.000: para los decimales use la coma decimal, "
+           "como en 12,5.";
+    QTest::newRow("1E+400: an amount too large to read") << "1E+400"
+                                                         << "Apesetas" << QString() << AmountTooLargeMessage;
+    QTest::newRow("no digit at all") << "pts"
+                                     << "Aeuros" << QString() << NotANumberMessage;
+    QTest::newRow("12x: the x is to blame") << "12x"
+                                            << "Aeuros" << QString() << strayAt("x", 3);
+}
+
+void CalculadoraTest::pastedAmounts()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, convertKey);
+    QFETCH(QString, expected);
+    QFETCH(QString, message);
+    QApplication::clipboard()->setText(pasted);
+    run({"[Ctrl+V]"});
+    QCOMPARE(display()->text(), pasted);
+    run({convertKey});
+    QCOMPARE(display()->text(), expected.isNull() ? pasted : expected);
+    QCOMPARE(m_reports, message.isNull() ? QStringList{} : QStringList{message});
+}
+
+// A click on a key leaves the focus where it was, in the display, and the
+// next digits typed go on there: the keys take the focus only from Tab.
+void CalculadoraTest::keysLeaveTheFocusInTheDisplay()
+{
+    for (const QPushButton *button : m_window->findChildren<QPushButton *>())
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000"));
+    QTest::mouseClick(key(QStringLiteral("Aeuros")), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), display());
+    QCOMPARE(display()->cursorPosition(), 4);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QCOMPARE(display()->text(), QStringLiteral("6,015"));
+
+    // A key reached with Tab and pressed with Space gives the display back
+    // the focus, its caret at the end, even where the caret was elsewhere.
+    display()->setCursorPosition(0);
+    QTest::keyClick(display(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), key(QStringLiteral("Cero")));
+    QTest::keyClick(key(QStringLiteral("Cero")), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), display());
+    QCOMPARE(display()->text(), QStringLiteral("6,0150"));
+    QCOMPARE(display()->cursorPosition(), 6);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+    QCOMPARE(display()->text(), QStringLiteral("6,01501"));
+}
+
+void CalculadoraTest::keypadDecimalKeyTypesAComma_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("keypad decimal key sending a point") << int(Qt::Key_Period) << ".";
+    QTest::newRow("keypad decimal key sending a comma") << int(Qt::Key_Comma) << ",";
+}
+
+void CalculadoraTest::keypadDecimalKeyTypesAComma()
+{
+    QFETCH(int, key);
+    QFETCH(QString, sent);
+    QTest::keyClicks(display(), QStringLiteral("12"));
+    QTest::sendKeyEvent(QTest::Click, display(), Qt::Key(key), sent, Qt::KeypadModifier);
+    QTest::keyClicks(display(), QStringLiteral("5"));
+    QCOMPARE(display()->text(), QStringLiteral("12,5"));
+    run({"Apesetas"});
+    QCOMPARE(display()->text(), QStringLiteral("2079,82"));
+    // The main keyboard's point still types a point.
+    QTest::keyClick(display(), Qt::Key_Period);
+    QCOMPARE(display()->text(), QStringLiteral("2079,82."));
+}
+
+void CalculadoraTest::keyEditsAreUndone_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("undone");
+    QTest::newRow("12,50 Euro, Ctrl+Z brings back 12,50") << QStringList{">12,50", "Aeuros"} << "0,08"
+                                                          << "12,50";
+    QTest::newRow("1000 Pts, Ctrl+Z brings back 1000")
+        << QStringList{"Uno", "Cero", "Cero", "Cero", "Apesetas"} << "166386"
+        << "1000";
+    QTest::newRow("a pasted amount converted comes back whole") << QStringList{">5 EUR", "Apesetas"} << "831,93"
+                                                                << "5 EUR";
+    QTest::newRow("C, Ctrl+Z brings back the amount") << QStringList{">6,01", "Borrar"} << " "
+                                                      << "6,01";
+    QTest::newRow("two conversions, Ctrl+Z undoes the second") << QStringList{">1000", "Aeuros", "Apesetas"} << "999,98"
+                                                               << "6,01";
+}
+
+void CalculadoraTest::keyEditsAreUndone()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    QFETCH(QString, undone);
+    run(steps);
+    QCOMPARE(display()->text(), shown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(display()->text(), undone);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(display()->text(), shown);
+}
+
+void CalculadoraTest::keysSayWhatTheyDo()
+{
+    const struct {
+        const char *name;
+        const char *caption;
+        const char *tip;
+    } keys[] = {
+        {"Apesetas", "Pts", "Convierte de euros a pesetas"},
+        {"Aeuros", "Euro", "Convierte de pesetas a euros"},
+        {"Punto", ".", "Escribe la coma decimal"},
+        {"Borrar", "C", "Borra la pantalla"},
+        {"Siete", "7", ""},
+        {"Acerca", "&Acerca de", ""},
+    };
+    for (const auto &k : keys) {
+        QCOMPARE(key(QString::fromLatin1(k.name))->text(), QString::fromLatin1(k.caption));
+        QCOMPARE(key(QString::fromLatin1(k.name))->toolTip(), QString::fromUtf8(k.tip));
+    }
+}
+
+void CalculadoraTest::windowIsAFrame()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Divisalix"));
+}
+
+// What a screen reader is told of the display: each result with its unit,
+// in the display's description (the AT-SPI test hears its change); once the
+// result is edited, the description is the display's own again.
+void CalculadoraTest::resultIsDescribedWithItsUnit()
+{
+    const QString own = QStringLiteral("El importe que se convierte");
+    QCOMPARE(display()->accessibleDescription(), own);
+    const struct {
+        QStringList steps;
+        const char *description;
+    } script[] = {
+        {{"Uno", "Cero", "Cero", "Cero", "Aeuros"}, "6,01 euros"},
+        {{">5"}, "El importe que se convierte"},
+        {{"Apesetas"}, "1000,81 pesetas"},
+        {{"Aeuros"}, "6,01 euros"},
+        {{"Uno", "Borrar", "Uno", "Apesetas"}, "166,39 pesetas"},
+        {{"Borrar"}, "El importe que se convierte"},
+        {{"Aeuros"}, "El importe que se convierte"}, // refused: nothing to say but the message
+    };
+    for (const auto &s : script) {
+        run(s.steps);
+        QCOMPARE(display()->accessibleDescription(), QString::fromUtf8(s.description));
+    }
 }
 
 QTEST_MAIN(CalculadoraTest)

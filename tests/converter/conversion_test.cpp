@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 #include "converter/conversion.h"
+#include "converter/messages.h"
 #include "converter/numberreader.h"
 #include "converter/numberwriter.h"
 #include "converter/rounding.h"
@@ -23,18 +24,37 @@ using tests::PrintTo;
 using converter::ConversionError;
 using converter::Direction;
 
+// The reading rules, refusals included: a row gives the display text, the
+// key, and the new display or, for a refusal, the message word for word.
 struct ConversionCase {
     const char *rule;
     std::string display;
     Direction direction;
-    std::string expected; // the new display, or empty when refused
+    std::string expected; // the new display, or the refusal's message
     ConversionError error = ConversionError::None;
 };
 
 constexpr auto E = Direction::ToEuros;
 constexpr auto P = Direction::ToPesetas;
-constexpr auto Unreadable = ConversionError::Unreadable;
-constexpr auto TooLarge = ConversionError::TooLarge;
+constexpr auto NotANumber = ConversionError::NotANumber;
+constexpr auto Stray = ConversionError::StrayCharacter;
+constexpr auto Point = ConversionError::DecimalPoint;
+constexpr auto AmountTooLarge = ConversionError::AmountTooLarge;
+constexpr auto ResultTooLarge = ConversionError::ResultTooLarge;
+constexpr auto InPesetas = ConversionError::AmountInPesetas;
+constexpr auto InEuros = ConversionError::AmountInEuros;
+
+const std::string NotANumberText = "El texto de la pantalla no es un número que se pueda convertir.";
+const std::string AmountTooLargeText = "El importe es demasiado grande para leerlo.";
+const std::string ResultTooLargeText = "El resultado es demasiado grande para mostrarlo.";
+const std::string InPesetasText = "Este importe está en pesetas: para pasarlo a euros pulse Euro.";
+const std::string InEurosText = "Este importe está en euros: para pasarlo a pesetas pulse Pts.";
+
+std::string pointAt(int position)
+{
+    return "El punto de la posición " + std::to_string(position)
+        + " solo separa los miles, como en 1.000: para los decimales use la coma decimal, como en 12,5.";
+}
 
 const ConversionCase Conversions[] = {
     {"empty display reads as 0 (Euro)", "", E, "0"},
@@ -65,47 +85,99 @@ const ConversionCase Conversions[] = {
     {"largest double to euros", "1,7976931348623157E+308", E, "1,08043533401988E+306"},
     {"magnitude below a double reads as 0", "1E-400", E, "0"},
     {"digits beyond double precision still read", "1000,0000000000000000000000001", E, "6,01"},
-    {"one space only (after C) cannot be read", " ", E, "", Unreadable},
-    {"a lone comma is not a number", ",", E, "", Unreadable},
-    {"two commas", "1,2,3", E, "", Unreadable},
-    {"point not between groups of three", "1.5", E, "", Unreadable},
-    {"group of four digits", "1.0000", E, "", Unreadable},
-    {"first group longer than three", "1000.000", E, "", Unreadable},
-    {"point before any digit", ".000", E, "", Unreadable},
-    {"point in the decimals", "1,000.000", E, "", Unreadable},
-    {"point at the end", "1.000.", E, "", Unreadable},
-    {"letters", "abc", E, "", Unreadable},
-    {"infinity", "inf", E, "", Unreadable},
-    {"not a number", "nan", E, "", Unreadable},
-    {"hexadecimal", "0x10", E, "", Unreadable},
-    {"exponent without digits", "1E+", E, "", Unreadable},
-    {"exponent without mantissa", "E5", E, "", Unreadable},
-    {"space inside the number", "1 000", E, "", Unreadable},
-    {"space after the sign", "- 5", E, "", Unreadable},
-    {"sign at the end", "5-", E, "", Unreadable},
-    {"non-ASCII digits", "\xd9\xa1\xd9\xa2", E, "", Unreadable},
-    {"a number followed by letters", "6,01abc", E, "", Unreadable},
-    {"a second comma after a result", "6,01,5", P, "", Unreadable},
-    {"1,8E+308 pta is a number too large to hold", "1,8E+308", E, "", TooLarge},
-    {"-1,8E+308 pta is a number too large to hold", "-1,8E+308", E, "", TooLarge},
-    {"1,8E+308 EUR is a number too large to hold", "1,8E+308", P, "", TooLarge},
-    {"-1,8E+308 EUR is a number too large to hold", "-1,8E+308", P, "", TooLarge},
-    {"many digits beyond the range of a double are too large", "1.000.000.000,5E+300", E, "", TooLarge},
-    {"product beyond the range of a double", "1,1E+306", P, "", TooLarge},
-    {"negative product beyond the range of a double", "-1,1E+306", P, "", TooLarge},
-    {"1E+308 EUR gives a product too large", "1E+308", P, "", TooLarge},
+    // Pasted amounts: blanks, currency marks and spaces between groups.
+    {"a tab and a line end around a spreadsheet cell", "\t1000\r\n", E, "6,01"},
+    {"a line end after the number", "1000\n", E, "6,01"},
+    {"no-break spaces around the number", "\u00A01000\u202F", E, "6,01"},
+    {"euro sign after, points and comma", "1.234.567,89 \u20AC", P, "205414812,95"},
+    {"euro sign before, with a space (2079,825 is a tie, to even)", "\u20AC 12,50", P, "2079,82"},
+    {"euro sign after, without a space", "5\u20AC", P, "831,93"},
+    {"EUR after", "12,50 EUR", P, "2079,82"},
+    {"euros in capitals", "12,5 EUROS", P, "2079,82"},
+    {"Euro before", "Euro 1", P, "166,39"},
+    {"pts after, with leading space", " 1000 pts", E, "6,01"},
+    {"pts. with its point", "1000 pts.", E, "6,01"},
+    {"Ptas. with its point", "1000 Ptas.", E, "6,01"},
+    {"ptas", "1000ptas", E, "6,01"},
+    {"pta.", "1000 pta.", E, "6,01"},
+    {"pta", "1000 PTA", E, "6,01"},
+    {"pesetas before", "pesetas 1000", E, "6,01"},
+    {"peseta", "1000 peseta", E, "6,01"},
+    {"peseta sign", "\u20A7 1000", E, "6,01"},
+    {"ESP", "1.000 ESP", E, "6,01"},
+    {"a mark and a sign", "-1000 pts", E, "-6,01"},
+    {"groups of three split by spaces", "1 000", E, "6,01"},
+    {"groups split by no-break spaces, with pesetas", "1\u00A0000,50 ptas", E, "6,01"},
+    {"groups split by narrow no-break spaces", "1\u202F234\u202F567", E, "7419,9"},
+    {"spaces, decimals and euros", "1 234 567,89 \u20AC", P, "205414812,95"},
+    // Refusals, each with its message.
+    {"one space only (after C) cannot be read", " ", E, NotANumberText, NotANumber},
+    {"blanks only", "\t\n", E, NotANumberText, NotANumber},
+    {"a lone comma is not a number", ",", E, NotANumberText, NotANumber},
+    {"a sign alone", "-", E, NotANumberText, NotANumber},
+    {"a mark alone", "\u20AC", E, NotANumberText, NotANumber},
+    {"two commas", "1,2,3", E, "El carácter «,» en la posición 4 no forma parte de un número.", Stray},
+    {"a second comma after a result", "6,01,5", P, "El carácter «,» en la posición 5 no forma parte de un número.",
+     Stray},
+    {"12.5 uses the point as a decimal point", "12.5", E, pointAt(3), Point},
+    {"point not between groups of three", "1.5", E, pointAt(2), Point},
+    {"group of four digits", "1.0000", E, pointAt(2), Point},
+    {"first group longer than three", "1000.000", E, pointAt(5), Point},
+    {"point before any digit", ".000", E, pointAt(1), Point},
+    {"point in the decimals", "1,000.000", E, pointAt(6), Point},
+    {"point at the end", "1.000.", E, pointAt(6), Point},
+    {"a point after groups of spaces", "1 000.5", E, pointAt(6), Point},
+    {"letters", "abc", E, "El carácter «a» en la posición 1 no forma parte de un número.", Stray},
+    {"infinity", "inf", E, "El carácter «i» en la posición 1 no forma parte de un número.", Stray},
+    {"not a number", "nan", E, "El carácter «n» en la posición 1 no forma parte de un número.", Stray},
+    {"hexadecimal", "0x10", E, "El carácter «x» en la posición 2 no forma parte de un número.", Stray},
+    {"exponent without digits", "1E+", E, "El carácter «E» en la posición 2 no forma parte de un número.", Stray},
+    {"exponent without mantissa", "E5", E, "El carácter «E» en la posición 1 no forma parte de un número.", Stray},
+    {"a space in a group of four", "10 00", E, "El espacio en la posición 3 no forma parte de un número.", Stray},
+    {"space after the sign", "- 5", E, "El espacio en la posición 2 no forma parte de un número.", Stray},
+    {"two kinds of group separator", "1 000\u00A0000", E, "El espacio en la posición 6 no forma parte de un número.",
+     Stray},
+    {"a tab inside the number", "10\t00", E, "El tabulador en la posición 3 no forma parte de un número.", Stray},
+    {"a line end between two numbers", "10\n20", E, "El salto de línea en la posición 3 no forma parte de un número.",
+     Stray},
+    {"sign at the end", "5-", E, "El carácter «-» en la posición 2 no forma parte de un número.", Stray},
+    {"non-ASCII digits", "\xd9\xa1\xd9\xa2", E, "El carácter «\xd9\xa1» en la posición 1 no forma parte de un número.",
+     Stray},
+    {"a number followed by letters", "6,01abc", E, "El carácter «a» en la posición 5 no forma parte de un número.",
+     Stray},
+    {"two marks", "\u20AC 5 EUR", P, "El carácter «E» en la posición 5 no forma parte de un número.", Stray},
+    {"a mark that is no mark", "5 euritos", P, "El carácter «e» en la posición 3 no forma parte de un número.", Stray},
+    {"a control character", "5\x01", E, "Un carácter de control en la posición 2 no forma parte de un número.", Stray},
+    {"pesetas marked, Pts reads euros", "1000 pts", P, InPesetasText, InPesetas},
+    {"peseta sign, Pts reads euros", "\u20A7 1000", P, InPesetasText, InPesetas},
+    {"euros marked, Euro reads pesetas", "5 \u20AC", E, InEurosText, InEuros},
+    {"EUR marked, Euro reads pesetas", "EUR 5", E, InEurosText, InEuros},
+    {"1,8E+308 pta is a number too large to hold", "1,8E+308", E, AmountTooLargeText, AmountTooLarge},
+    {"-1,8E+308 pta is a number too large to hold", "-1,8E+308", E, AmountTooLargeText, AmountTooLarge},
+    {"1,8E+308 EUR is a number too large to hold", "1,8E+308", P, AmountTooLargeText, AmountTooLarge},
+    {"-1,8E+308 EUR is a number too large to hold", "-1,8E+308", P, AmountTooLargeText, AmountTooLarge},
+    {"1E+400 is an amount too large, not a result", "1E+400", P, AmountTooLargeText, AmountTooLarge},
+    {"many digits beyond the range of a double are too large", "1.000.000.000,5E+300", E, AmountTooLargeText,
+     AmountTooLarge},
+    {"product beyond the range of a double", "1,1E+306", P, ResultTooLargeText, ResultTooLarge},
+    {"negative product beyond the range of a double", "-1,1E+306", P, ResultTooLargeText, ResultTooLarge},
+    {"1E+308 EUR gives a product too large", "1E+308", P, ResultTooLargeText, ResultTooLarge},
 };
 
 class ConversionTable : public testing::TestWithParam<ConversionCase>
 {};
 
-TEST_P(ConversionTable, WritesTheRoundedResult)
+TEST_P(ConversionTable, WritesTheRoundedResultOrSaysWhatIsWrong)
 {
     const auto &c = GetParam();
     const auto result = converter::convert(c.display, c.direction);
     EXPECT_EQ(result.error, c.error) << c.rule;
     if (c.error == ConversionError::None) {
         EXPECT_EQ(result.display, c.expected) << c.rule;
+        EXPECT_EQ(converter::messageFor(result), "") << c.rule;
+    } else {
+        EXPECT_EQ(result.display, "") << c.rule;
+        EXPECT_EQ(converter::messageFor(result), c.expected) << c.rule;
     }
 }
 
@@ -126,8 +198,9 @@ TEST(Conversion, ReadsAMillionCharacterDisplay)
     EXPECT_EQ(converter::convert(tiny, Direction::ToEuros).display, "0");
     std::string huge = "1";
     huge.append(1'000'000, '0');
-    EXPECT_EQ(converter::convert(huge, Direction::ToEuros).error, ConversionError::TooLarge);
-    EXPECT_EQ(converter::convert(std::string(1'000'000, 'x'), Direction::ToEuros).error, ConversionError::Unreadable);
+    EXPECT_EQ(converter::convert(huge, Direction::ToEuros).error, ConversionError::AmountTooLarge);
+    EXPECT_EQ(converter::convert(std::string(1'000'000, 'x'), Direction::ToEuros).error,
+              ConversionError::StrayCharacter);
 }
 
 // The reader alone, where the conversion would hide a fault: a number beyond
@@ -247,7 +320,10 @@ const TieCase Ties[] = {
     {"2,5 EUR -> 415,96 (tie goes to even; regulation 415,97)", "2,5", "415,96"},
     {"62,5 EUR -> 10399,12 (tie goes to even; regulation 10399,13)", "62,5", "10399,12"},
     {"24352,5 EUR -> 4051915,06 (tie goes to even; regulation 4051915,07)", "24352,5", "4051915,06"},
-    {"7,5 EUR -> 1247,9 (tie goes to even, up as the regulation)", "7,5", "1247,9"},
+    {"7,5 EUR -> 1247,9 (tie goes to even, up as the regulation; the double 1247,894999... alone would go down)", "7,5",
+     "1247,9"},
+    {"32,5 EUR -> 5407,54 (scaled product is a tie that goes to even; the double 5407,545000...07 alone would go up)",
+     "32,5", "5407,54"},
     {"237,5 EUR -> 39516,67 (product lands below the tie; regulation and even 39516,68)", "237,5", "39516,67"},
     {"232,5 EUR -> 38684,75 (product lands above the tie, up as the regulation; even 38684,74)", "232,5", "38684,75"},
 };

@@ -21,7 +21,8 @@ struct KeyCase {
     std::string display;
     Key key;
     std::optional<std::string> expected; // nothing: refused
-    std::string_view refusal = {};
+    std::string refusal = {};
+    std::string announcement = {}; // what a screen reader is told
 };
 
 const KeyCase Keys[] = {
@@ -34,16 +35,23 @@ const KeyCase Keys[] = {
     {"C leaves one space", "1234,5", Key::Borrar, " "},
     {"a digit after C follows the space", " ", Key::Cinco, " 5"},
     {"typed letters are extended too", "abc", Key::Uno, "abc1"},
-    {"Euro converts pesetas", "1000", Key::Aeuros, "6,01"},
-    {"Pts converts euros", "1", Key::Apesetas, "166,39"},
-    {"Euro on an empty display gives 0", "", Key::Aeuros, "0"},
-    {"Euro on the space C leaves is refused", " ", Key::Aeuros, std::nullopt, converter::UnreadableMessage},
-    {"Pts on an overflowing amount is refused", "1,1E+306", Key::Apesetas, std::nullopt, converter::TooLargeMessage},
+    {"Euro converts pesetas", "1000", Key::Aeuros, "6,01", {}, "6,01 euros"},
+    {"Pts converts euros", "2,5", Key::Apesetas, "415,96", {}, "415,96 pesetas"},
+    {"one euro is singular", "166,386", Key::Aeuros, "1", {}, "1 euro"},
+    {"one peseta is singular", "0,006", Key::Apesetas, "1", {}, "1 peseta"},
+    {"Euro on an empty display gives 0", "", Key::Aeuros, "0", {}, "0 euros"},
+    {"Euro on the space C leaves is refused", " ", Key::Aeuros, std::nullopt,
+     "El texto de la pantalla no es un número que se pueda convertir."},
+    {"Pts on an overflowing amount is refused", "1,1E+306", Key::Apesetas, std::nullopt,
+     "El resultado es demasiado grande para mostrarlo."},
+    {"Pts on an amount marked as pesetas is refused", "1000 pts", Key::Apesetas, std::nullopt,
+     "Este importe está en pesetas: para pasarlo a euros pulse Euro."},
     {"the About key leaves the display", "12", Key::Acerca, "12"},
     {"a digit that reaches the limit is taken", std::string(999, '1'), Key::Dos, std::string(999, '1') + "2"},
-    {"a digit beyond the limit is refused", std::string(1000, '1'), Key::Dos, std::nullopt, converter::TooLongMessage},
+    {"a digit beyond the limit is refused", std::string(1000, '1'), Key::Dos, std::nullopt,
+     std::string(converter::TooLongMessage)},
     {"the decimal key beyond the limit is refused", std::string(1000, '1'), Key::Punto, std::nullopt,
-     converter::TooLongMessage},
+     std::string(converter::TooLongMessage)},
     {"C on an overlong display still clears it", std::string(5000, '1'), Key::Borrar, " "},
 };
 
@@ -56,6 +64,7 @@ TEST_P(KeyTable, EditsTheDisplayOrRefusesWithItsMessage)
     const converter::KeyOutcome outcome = converter::pressKey(c.key, c.display);
     EXPECT_EQ(outcome.display, c.expected);
     EXPECT_EQ(outcome.refusal, c.refusal);
+    EXPECT_EQ(outcome.announcement, c.announcement);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, KeyTable, testing::ValuesIn(Keys), tests::ruleName<KeyCase>);
@@ -82,6 +91,20 @@ TEST(DisplayLength, CountsAsTheTextBoxesDoInUtf16Units)
     EXPECT_EQ(converter::displayLength("12,5"), 4u);
     EXPECT_EQ(converter::displayLength("5 €"), 3u);        // € is three bytes, one unit
     EXPECT_EQ(converter::displayLength("\U0001F4B6"), 2u); // beyond the BMP: a surrogate pair
+}
+
+// The messages that send the user to the other key name it by its caption.
+TEST(ContradictionMessages, NameTheKeyByItsCaption)
+{
+    const auto caption = [](Key key) {
+        for (const converter::KeyPlace &k : converter::KeyPlaces) {
+            if (k.key == key)
+                return std::string(k.caption);
+        }
+        return std::string();
+    };
+    EXPECT_TRUE(converter::AmountInPesetasMessage.ends_with("pulse " + caption(Key::Aeuros) + "."));
+    EXPECT_TRUE(converter::AmountInEurosMessage.ends_with("pulse " + caption(Key::Apesetas) + "."));
 }
 
 TEST(TooLongMessage, NamesTheLimit)

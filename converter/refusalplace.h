@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// Where the converter's message box opens when a key is refused: never over
+// the display, so that the user reads the message and the amount it speaks
+// of together. Only the rule; showing the box is the front end's.
+#pragma once
+
+namespace converter {
+
+// Screen rectangles in the window system's pixels; `right()` and `bottom()`
+// are the first pixels past the rectangle.
+struct ScreenRect {
+    int x, y, width, height;
+    constexpr int right() const { return x + width; }
+    constexpr int bottom() const { return y + height; }
+    constexpr bool intersects(const ScreenRect &r) const
+    {
+        return r.x < right() && x < r.right() && r.y < bottom() && y < r.bottom();
+    }
+};
+struct ScreenPoint {
+    int x, y;
+    friend bool operator==(ScreenPoint, ScreenPoint) = default;
+};
+
+// The top-left corner for a message box whose frame measures `width` ×
+// `height`, given the converter window's frame, its display and the part of
+// the screen panels leave free: centred on the window just below the
+// display; if the screen ends before, just above it; else beside the window,
+// on its right or its left; and if nothing fits, below the display as far
+// as the screen allows. Always within the free part's left and right edges.
+ScreenPoint placeRefusal(const ScreenRect &window, const ScreenRect &display, int width, int height,
+                         const ScreenRect &available);
+
+} // namespace converter
