@@ -25,6 +25,9 @@ inline constexpr int ClientWidth = 5970;
 inline constexpr int ClientHeight = 2775;
 
 inline constexpr std::string_view HomePage = "https://divisalix.org";
+// When no browser takes the home page, the user gets its address to copy.
+inline constexpr std::string_view HomePageUnavailableMessage =
+    "No se pudo abrir la página de inicio en el navegador. Su dirección es: https://divisalix.org";
 
 struct ControlPlace {
     Control control;
