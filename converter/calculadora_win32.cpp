@@ -222,7 +222,10 @@ void Calculadora::keyPressed(Key key)
         refuse(outcome.refusal);
         return;
     }
-    SetWindowTextW(Display, wide(*outcome.display).c_str());
+    const std::wstring shown = wide(*outcome.display);
+    SetWindowTextW(Display, shown.c_str());
+    // The caret after the text, as after typing it.
+    SendMessageW(Display, EM_SETSEL, shown.size(), shown.size());
     if (outcome.fields) {
         Cantidad = outcome.fields->cantidad;
         Resultado = outcome.fields->resultado;

@@ -4,6 +4,7 @@
 # cmake -DPROGRAM=divisalix.exe -DOBJDUMP=objdump -P CheckProgramFile.cmake
 # Fails unless the program imports only DLLs that every Windows has, and is
 # under 2 MB.
+cmake_minimum_required(VERSION 3.25)
 set(system_dlls advapi32 comctl32 comdlg32 gdi32 kernel32 msvcrt ole32 oleaut32 shell32 shlwapi user32 uxtheme version)
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
 if(failed)

@@ -113,6 +113,22 @@ TEST(About, ConverterKeysKeepWorkingBesideIt)
     EXPECT_EQ(text(program.display()), L"831,93");
 }
 
+// With no program for web addresses the shell cannot open the home page; the
+// user is told its address, to copy, and the window stays.
+TEST(About, HomePageWithoutABrowserGivesTheAddress)
+{
+    for (const wchar_t *scheme : {L"https", L"http"})
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, scheme);
+    Divisalix program;
+    const HWND about = openAbout(program);
+    ASSERT_TRUE(about);
+    program.click(program.aboutControl(Control::Command1));
+    const std::vector<driven::Message> expected{
+        {L"Divisalix", L"No se pudo abrir la página de inicio en el navegador. Su dirección es: https://divisalix.org"}};
+    EXPECT_EQ(program.takeMessages(), expected);
+    EXPECT_TRUE(IsWindowVisible(about));
+}
+
 TEST(About, TheProgramEndsWithItsLastWindow)
 {
     Divisalix program;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -99,6 +100,9 @@ TEST(Converter, LaysOutItsTableAtTheScreensDensity)
 {
     Divisalix program;
     const int dpi = driven::configuredDpi();
+    // The test's density, so that a prefix left at 96 cannot pass for 192.
+    if (const char *wanted = std::getenv("DIVISALIX_EXPECTED_DPI"))
+        ASSERT_EQ(dpi, std::atoi(wanted));
     const SIZE client = driven::clientSize(program.converter());
     EXPECT_EQ(client.cx, layout::twipsToPixels(converter::ClientWidth, dpi));
     EXPECT_EQ(client.cy, layout::twipsToPixels(converter::ClientHeight, dpi));
