@@ -38,10 +38,16 @@ export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
 in_background /usr/lib/wine/wine64 "$DIVISALIX_ROOT/build-windows/bin/divisalix.exe"
 converter=$(window Divisalix)
 sleep 1
-xdotool windowfocus --sync "$converter"
-xdotool type --delay 50 "1000"
+# 1 0 0 0 on the keypad (at 96 DPI the key 1 is at 16,184 and 0 at 16,216):
+# the X server's keyboard map is not Wine's, so typed digits could differ.
+for key in "28 196" "28 228" "28 228" "28 228"; do
+    xdotool mousemove --window "$converter" $key click 1
+    sleep 0.2
+done
+xdotool mousemove 700 280
 sleep 0.5
 import -window "$converter" "$DIVISALIX_ROOT/docs/windows-converter.png"
+xdotool windowfocus --sync "$converter"
 xdotool key alt+a
 about=$(window "Acerca de Divisalia")
 sleep 1
