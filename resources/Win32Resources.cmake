@@ -32,6 +32,8 @@ add_custom_command(OUTPUT divisalix-all-sizes.ico
 list(APPEND _pictures ${CMAKE_CURRENT_BINARY_DIR}/divisalix-all-sizes.ico)
 
 add_library(divisalix_resources_win32 OBJECT divisalix_win32.rc divisalix.rc divisalix.manifest)
+# divisalix.rc is compiled as part of divisalix_win32.rc, not on its own.
+set_source_files_properties(divisalix.rc divisalix.manifest PROPERTIES HEADER_FILE_ONLY ON)
 target_include_directories(divisalix_resources_win32 PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
 set_source_files_properties(divisalix_win32.rc PROPERTIES OBJECT_DEPENDS
     "${_pictures};${CMAKE_CURRENT_SOURCE_DIR}/divisalix.rc;${CMAKE_CURRENT_SOURCE_DIR}/divisalix.manifest;${CMAKE_CURRENT_SOURCE_DIR}/divisalix.ico")
