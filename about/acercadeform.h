@@ -27,7 +27,6 @@ inline constexpr int ClientWidth = 5970;
 inline constexpr int ClientHeight = 2775;
 
 inline constexpr std::string_view HomePage = "https://divisalix.org";
-
 // Said when the home page cannot be opened (no browser, or the desktop
 // cannot start one), with the address, so that the user can copy it.
 inline constexpr std::string_view NoBrowserLead =

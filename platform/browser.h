@@ -12,8 +12,7 @@ namespace platform {
 
 // Opens a web address with the desktop's default handler, on behalf of
 // `window`, with no operation and no parameters named, in a normal window.
-// The result is the platform's own: on Windows ShellExecute's (above 32 when
-// it worked), elsewhere 1 or 0.
+// The result is 1 when the desktop took the address, 0 when it did not.
 std::intptr_t openAddress(QWidget *window, const QString &address);
 
 // Whether a result of openAddress() says the address was opened.

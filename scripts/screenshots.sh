@@ -4,11 +4,12 @@
 #
 # Makes the README's screenshots of both windows anew: builds the program,
 # runs it on an X server of its own, opens the About window with Alt+A and
-# photographs each window into docs/.
+# photographs each window into docs/; then the same with the Windows program
+# under Wine.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-install_missing "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick x11-utils
+install_missing "${BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" xvfb xdotool imagemagick x11-utils
 cd "$DIVISALIX_ROOT"
 cmake --preset default -DBUILD_TESTING=OFF >/dev/null
 cmake --build --preset default --parallel "$(nproc)"
@@ -29,3 +30,29 @@ about=$(window "Acerca de Divisalia")
 sleep 0.5
 import -window "$about" docs/about.png
 echo "Written: docs/converter.png docs/about.png"
+
+# The Windows program, cross-built, under Wine in a prefix of its own.
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target divisalix --parallel "$(nproc)"
+export WINEPREFIX="$DIVISALIX_ROOT/build-windows/wineprefix-screenshots" WINEDEBUG=-all WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+[ -d "$WINEPREFIX/drive_c" ] || /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+in_background /usr/lib/wine/wine64 "$DIVISALIX_ROOT/build-windows/bin/divisalix.exe"
+converter=$(window Divisalix)
+sleep 1
+# 1 0 0 0 on the keypad (at 96 DPI the key 1 is at 16,184 and 0 at 16,216):
+# the X server's keyboard map is not Wine's, so typed digits could differ.
+for key in "28 196" "28 228" "28 228" "28 228"; do
+    xdotool mousemove --window "$converter" $key click 1
+    sleep 0.2
+done
+xdotool mousemove 700 280
+sleep 0.5
+import -window "$converter" "$DIVISALIX_ROOT/docs/windows-converter.png"
+xdotool windowfocus --sync "$converter"
+xdotool key alt+a
+about=$(window "Acerca de Divisalia")
+sleep 1
+import -window "$about" "$DIVISALIX_ROOT/docs/windows-about.png"
+/usr/lib/wine/wineserver -k
+echo "Written: docs/windows-converter.png docs/windows-about.png"

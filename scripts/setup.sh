@@ -32,8 +32,11 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10
 # the program on Wayland, Xvfb on X11.
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file lintian man-db
                xvfb x11-utils weston dbus-daemon at-spi2-core python3-pyatspi)
-# The Windows side is cross-built and tested under Wine; wixl builds its
-# installer, which the tests install with Wine's msiexec.
-WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine64 wixl)
+# The Windows side is cross-built and tested under Wine, on an X server of
+# its own; imagemagick turns the pictures into the bitmaps and icon that the
+# Windows program carries, and wixl builds its installer, which the tests
+# install with Wine's msiexec.
+WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine64
+                       imagemagick xvfb wixl)
 # The fuzz targets need clang and its sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

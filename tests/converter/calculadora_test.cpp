@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "converter/calculadora.h"
 
+#include "tests/keycases.h"
 #include "tests/messagebox.h"
 
 #include <QAccessible>
@@ -170,34 +171,31 @@ void CalculadoraTest::controlsSitAtTheirPlaces()
     }
 }
 
+// The rows are the converter's shared key cases, which the Windows program's
+// driver runs too (tests/keycases.tsv).
 void CalculadoraTest::keystrokes_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
-
-    QTest::newRow("0 0 -> 00") << QStringList{"Cero", "Cero"} << "00";
-    QTest::newRow("1 . 5 -> 1,5 (the point key writes a comma)") << QStringList{"Uno", "Punto", "Cinco"} << "1,5";
-    QTest::newRow(". on an empty display -> ,") << QStringList{"Punto"} << ",";
-    QTest::newRow(". . -> ,, (no validation)") << QStringList{"Punto", "Punto"} << ",,";
-    QTest::newRow("every digit key appends its digit")
-        << QStringList{"Uno", "Dos", "Tres", "Cuatro", "Cinco", "Seis", "Siete", "Ocho", "Nueve", "Cero"}
-        << "1234567890";
-    QTest::newRow("C then 5 -> space and 5") << QStringList{"Uno", "Borrar", "Cinco"} << " 5";
-    QTest::newRow("digits continue a result: 6,01 then 5 -> 6,015")
-        << QStringList{"Uno", "Cero", "Cero", "Cero", "Aeuros", "Cinco"} << "6,015";
-    QTest::newRow("typed text is extended by the keys") << QStringList{">12", "Tres"} << "123";
-    QTest::newRow("typed 12, Home, 5 -> 125 (a key appends, wherever the caret is)")
-        << QStringList{">12", "[Home]", "Cinco"} << "125";
+    QTest::addColumn<QString>("message");
+    for (const KeyCase &c : readKeyCases(DIVISALIX_KEY_CASES)) {
+        QStringList steps;
+        for (const std::string &step : c.steps)
+            steps << QString::fromStdString(step);
+        QTest::newRow(c.rule.c_str()) << steps << QString::fromStdString(c.display)
+                                      << QString::fromStdString(c.message);
+    }
 }
 
 void CalculadoraTest::keystrokes()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, expected);
+    QFETCH(QString, message);
     run(steps);
     QCOMPARE(display()->text(), expected);
-    QVERIFY(m_reports.isEmpty());
-    QCOMPARE(m_beeps, 0);
+    QCOMPARE(m_reports, message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(m_beeps, message.isEmpty() ? 0 : 1);
 }
 
 void CalculadoraTest::tabFollowsTheKeypadOrder()

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// The program's resources, read back from a built executable with the Win32
-// version and resource APIs.
+// The program's resources, read back from divisalix.exe with the Win32
+// version and resource APIs: its version record, its icon and its manifest.
 #include "tests/windows/win32.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 
 std::string probePath()
 {
-    return (programFolder() / "resources_probe.exe").string();
+    return (programFolder() / "divisalix.exe").string();
 }
 
 std::vector<char> versionRecord()
@@ -92,6 +92,28 @@ TEST(ApplicationIcon, Has32And16PixelImagesIn16Colours)
     }
     EXPECT_EQ(sizes, (std::set<std::pair<int, int>>{{16, 16}, {32, 32}}));
     FreeLibrary(module);
+}
+
+// The manifest: common controls version 6, each window at its screen's
+// density (per-monitor v2, with the older setting for older systems), the
+// user's own rights, and the systems from Windows 7 on.
+TEST(Manifest, AsksForTheControlsDensityRightsAndSystems)
+{
+    const HMODULE module = LoadLibraryExA(probePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(module);
+    const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24)); // RT_MANIFEST
+    ASSERT_TRUE(found);
+    const auto *data = static_cast<const char *>(LockResource(LoadResource(module, found)));
+    const std::string manifest(data, SizeofResource(module, found));
+    FreeLibrary(module);
+    for (const char *wanted :
+         {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", ">PerMonitorV2, PerMonitor<",
+          ">true/pm<", "level=\"asInvoker\"",
+          "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",  // Windows 7
+          "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",  // 8
+          "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",  // 8.1
+          "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}) // 10 and 11
+        EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
 }
 
 } // namespace

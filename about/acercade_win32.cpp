@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "about/acercade_win32.h"
+
+#include "about/keyvalue.h"
+#include "about/placement.h"
+#include "about/sysinfo.h"
+#include "platform/process.h"
+#include "registry/registry.h"
+#include "widgets_win32/dpi.h"
+#include "widgets_win32/lifetime.h"
+#include "widgets_win32/message.h"
+#include "widgets_win32/picture.h"
+#include "widgets_win32/text.h"
+
+#include <shellapi.h>
+
+namespace {
+
+using about::ControlKind;
+using widgets_win32::wide;
+
+// A fixed dialog border with a close box, and no icon in the title bar.
+constexpr DWORD WindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD WindowExStyle = WS_EX_DLGMODALFRAME;
+
+Acercade *theWindow = nullptr;
+
+COLORREF colour(layout::Rgb rgb)
+{
+    return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+// Windows gives a taskbar button to every visible window without an owner.
+// The About window must not belong to the converter, which may close first,
+// so it is owned by a window that is never shown.
+HWND hiddenOwner()
+{
+    static const HWND owner =
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return owner;
+}
+
+void registerClass(WNDPROC windowProc)
+{
+    static const bool registered = [windowProc] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = windowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = Acercade::ClassName;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+DWORD controlStyle(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Picture:
+        return WS_TABSTOP | SS_ICON | SS_CENTERIMAGE | SS_REALSIZEIMAGE;
+    case ControlKind::Label:
+        return SS_LEFT | SS_NOPREFIX;
+    case ControlKind::Button:
+        return WS_TABSTOP | BS_PUSHBUTTON;
+    }
+    return 0;
+}
+
+} // namespace
+
+void Acercade::open(HWND beside)
+{
+    if (!theWindow) {
+        theWindow = new Acercade(beside);
+        ShowWindow(theWindow->m_window, SW_SHOWNORMAL);
+        SetFocus(theWindow->control(Control::cmdOK));
+        return;
+    }
+    // Without a taskbar button, the About key is the way back to a
+    // minimised window.
+    const HWND window = theWindow->m_window;
+    if (IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+}
+
+HWND Acercade::current()
+{
+    return theWindow ? theWindow->m_window : nullptr;
+}
+
+Acercade::Acercade(HWND beside)
+{
+    registerClass(&Acercade::windowProc);
+    m_window = CreateWindowExW(WindowExStyle, ClassName, L"", WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+                               hiddenOwner(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    widgets_win32::windowOpened();
+    makeControls();
+    m_dpi = widgets_win32::windowDpi(m_window);
+    layOut(m_dpi);
+    load();
+    placeBeside(beside);
+    m_focus = control(Control::cmdOK);
+}
+
+void Acercade::makeControls()
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (int tab = 0; tab < int(ControlCount); ++tab) {
+        for (const about::ControlPlace &c : about::ControlPlaces) {
+            if (c.tab != tab)
+                continue;
+            const bool button = c.kind == ControlKind::Button;
+            const bool picture = c.kind == ControlKind::Picture;
+            DWORD style = WS_CHILD | WS_VISIBLE | controlStyle(c.kind);
+            if (c.control == Control::cmdOK)
+                style |= BS_DEFPUSHBUTTON;
+            m_controls[static_cast<std::size_t>(c.control)] =
+                CreateWindowExW(picture ? WS_EX_CLIENTEDGE : 0, button ? L"BUTTON" : L"STATIC",
+                                picture ? L"" : wide(c.caption).c_str(), style, 0, 0, 0, 0, m_window,
+                                reinterpret_cast<HMENU>(INT_PTR(controlId(c.control))), instance, nullptr);
+        }
+    }
+}
+
+void Acercade::layOut(int dpi)
+{
+    m_font.reset(widgets_win32::classicWindowFont(dpi));
+    m_titleFont.reset(widgets_win32::classicFont(about::TitlePointSize, dpi));
+    m_versionFont.reset(widgets_win32::classicFont(about::VersionPointSize, dpi));
+    m_icon = widgets_win32::applicationIcon(MulDiv(32, dpi, layout::StandardDpi));
+    const SIZE frame = widgets_win32::frameSize(about::ClientWidth, about::ClientHeight, WindowStyle, WindowExStyle, dpi);
+    SetWindowPos(m_window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const about::ControlPlace &c : about::ControlPlaces) {
+        const HWND made = control(c.control);
+        widgets_win32::placeControl(made, c.place, dpi);
+        HFONT font = m_font.get();
+        if (c.control == Control::lblTitle)
+            font = m_titleFont.get();
+        if (c.control == Control::lblVersion)
+            font = m_versionFont.get();
+        widgets_win32::setFont(made, font);
+    }
+    SendMessageW(control(Control::picIcon), STM_SETICON, reinterpret_cast<WPARAM>(m_icon), 0);
+    InvalidateRect(m_window, nullptr, TRUE);
+}
+
+void Acercade::load()
+{
+    SetWindowTextW(m_window, wide(about::LoadedCaption).c_str());
+    SetWindowTextW(control(Control::lblVersion), wide(about::LoadedVersion).c_str());
+    SetWindowTextW(control(Control::lblTitle), wide(about::LoadedTitle).c_str());
+}
+
+void Acercade::placeBeside(HWND owner)
+{
+    RECT ownerFrame{}, frame{};
+    GetWindowRect(owner, &ownerFrame);
+    GetWindowRect(m_window, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &work = monitor.rcWork;
+    const about::Point place = about::placeBeside(
+        {ownerFrame.left, ownerFrame.top, ownerFrame.right - ownerFrame.left, ownerFrame.bottom - ownerFrame.top},
+        {frame.right - frame.left, frame.bottom - frame.top},
+        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(m_window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK Acercade::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *self = reinterpret_cast<Acercade *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Acercade::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED)
+            commanded(LOWORD(wParam));
+        return 0;
+    case DM_GETDEFID:
+        return MAKELRESULT(IDOK, DC_HASDEFID);
+    case WM_CTLCOLORSTATIC:
+        return colourLabel(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+            m_focus = GetFocus();
+        else if (m_focus && IsChild(m_window, m_focus))
+            SetFocus(m_focus);
+        return 0;
+    case WM_DPICHANGED: {
+        const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
+        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        m_dpi = LOWORD(wParam);
+        layOut(m_dpi);
+        return 0;
+    }
+    case WM_DESTROY:
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
+        theWindow = nullptr;
+        widgets_win32::windowClosed();
+        delete this;
+        return 0;
+    }
+    return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+LRESULT Acercade::colourLabel(HDC dc, HWND label)
+{
+    const bool title = label == control(Control::lblTitle) || label == control(Control::lblVersion);
+    SetTextColor(dc, colour(title ? about::TitleColour : about::DescriptionColour));
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void Acercade::paint()
+{
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(m_window, &paint);
+    // One pixel at 96 dots per inch, as thick as the layout grows.
+    const HPEN pen = CreatePen(PS_SOLID, MulDiv(1, m_dpi, layout::StandardDpi), colour(about::Line1.colour));
+    const HGDIOBJ before = SelectObject(dc, pen);
+    const int y = layout::twipsToPixels(about::Line1.top, m_dpi);
+    MoveToEx(dc, layout::twipsToPixels(about::Line1.left, m_dpi), y, nullptr);
+    LineTo(dc, layout::twipsToPixels(about::Line1.right, m_dpi), y);
+    SelectObject(dc, before);
+    DeleteObject(pen);
+    EndPaint(m_window, &paint);
+}
+
+void Acercade::commanded(int id)
+{
+    if (id == IDOK || id == IDCANCEL)
+        DestroyWindow(m_window);
+    else if (id == controlId(Control::Command1))
+        openHomePage();
+    else if (id == controlId(Control::cmdSysInfo))
+        StartSysInfo();
+}
+
+void Acercade::openHomePage()
+{
+    // The address in the system's 8-bit code page, as ShellExecuteA takes it.
+    const std::string address(about::HomePage);
+    const HINSTANCE result = ShellExecuteA(m_window, nullptr, address.c_str(), nullptr, "c:\\", SW_SHOWNORMAL);
+    m_homePageResult = reinterpret_cast<std::intptr_t>(result);
+    // Above 32 the shell took it; otherwise the user can still copy the address.
+    if (m_homePageResult <= 32)
+        widgets_win32::showMessage(m_window, about::NoBrowserMessage);
+}
+
+void Acercade::StartSysInfo()
+{
+    const std::unique_ptr<registry::Registry> registry = registry::systemRegistry();
+    about::StartSysInfo({
+        *registry,
+        platform::fileName,
+        platform::startProgram,
+        [this](const std::string &message) { widgets_win32::showMessage(m_window, message); },
+    });
+}
+
+bool Acercade::GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
+                           std::string &KeyVal)
+{
+    return about::GetKeyValue(*registry::systemRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
+}

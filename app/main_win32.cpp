@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// The Windows program: opens the converter window and runs the message loop
+// until the last window has closed.
+#include "about/acercade_win32.h"
+#include "converter/calculadora_win32.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
+{
+    // Version 6 of the common controls, which the manifest asks for, draws
+    // the controls in the system's current style.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    Calculadora calculadora([](HWND converter) { Acercade::open(converter); });
+    calculadora.show(showCommand);
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab, access keys and the About window's Enter and Esc work as in
+        // a dialog box; the converter keeps Enter and Esc from pressing keys.
+        const HWND window = GetAncestor(message.hwnd, GA_ROOT);
+        const bool converter = window && window == calculadora.window();
+        if (window && !(converter && calculadora.keepsFromDialogKeys(message)) && IsDialogMessageW(window, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return int(message.wParam);
+}

@@ -1,0 +1,233 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "converter/calculadora_win32.h"
+
+#include "converter/keypad.h"
+#include "converter/messages.h"
+#include "widgets_win32/dpi.h"
+#include "widgets_win32/lifetime.h"
+#include "widgets_win32/message.h"
+#include "widgets_win32/text.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+namespace {
+
+using widgets_win32::wide;
+
+// A fixed, thin border with a close box: no sizing, no minimise or maximise.
+constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD WindowExStyle = 0;
+// Shown after the edit that caused it is over, as the edit control is still
+// in the middle of its work when it tells of the change.
+constexpr UINT RefusedEdit = WM_APP + 1;
+
+// A single-line text box beeps at Enter and Esc; here they do nothing at all.
+LRESULT CALLBACK quietDisplay(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n' || wParam == VK_ESCAPE))
+        return 0;
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+void registerClass(WNDPROC windowProc)
+{
+    static const bool registered = [windowProc] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = windowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = Calculadora::ClassName;
+        windowClass.hIcon = widgets_win32::applicationIcon(GetSystemMetrics(SM_CXICON));
+        windowClass.hIconSm = widgets_win32::applicationIcon(GetSystemMetrics(SM_CXSMICON));
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+}
+
+} // namespace
+
+Calculadora::Calculadora(std::function<void(HWND)> acercaPressed)
+    : m_acercaPressed(std::move(acercaPressed))
+{
+    registerClass(&Calculadora::windowProc);
+    m_window = CreateWindowExW(WindowExStyle, ClassName, wide(converter::WindowCaption).c_str(), WindowStyle,
+                               CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    widgets_win32::windowOpened();
+    makeControls();
+    layOut(widgets_win32::windowDpi(m_window));
+    m_focus = Display;
+}
+
+Calculadora::~Calculadora()
+{
+    if (m_window)
+        DestroyWindow(m_window);
+}
+
+void Calculadora::show(int showCommand)
+{
+    ShowWindow(m_window, showCommand);
+    UpdateWindow(m_window);
+    SetFocus(Display);
+}
+
+void Calculadora::makeControls()
+{
+    // Created in tab order: the dialog keys move the focus in the order the
+    // controls were made.
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    for (int tab = 0; tab <= int(KeyCount); ++tab) {
+        if (tab == converter::Display.tab) {
+            Display = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                      m_window, reinterpret_cast<HMENU>(DisplayId), instance, nullptr);
+            SetWindowSubclass(Display, quietDisplay, 0, 0);
+            continue;
+        }
+        for (const converter::KeyPlace &k : converter::KeyPlaces) {
+            if (k.tab != tab)
+                continue;
+            m_keys[static_cast<std::size_t>(k.key)] = CreateWindowExW(
+                0, L"BUTTON", wide(k.caption).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0,
+                0, m_window, reinterpret_cast<HMENU>(INT_PTR(controlId(k.key))), instance, nullptr);
+        }
+    }
+}
+
+void Calculadora::layOut(int dpi)
+{
+    m_font.reset(widgets_win32::classicWindowFont(dpi));
+    m_background.choose(dpi);
+    // The title bar's and the task switcher's icons, at this density.
+    const int smallIcon = MulDiv(16, dpi, layout::StandardDpi), bigIcon = MulDiv(32, dpi, layout::StandardDpi);
+    SendMessageW(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(widgets_win32::applicationIcon(smallIcon)));
+    SendMessageW(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(widgets_win32::applicationIcon(bigIcon)));
+    const SIZE frame =
+        widgets_win32::frameSize(converter::ClientWidth, converter::ClientHeight, WindowStyle, WindowExStyle, dpi);
+    SetWindowPos(m_window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    widgets_win32::placeControl(Display, converter::Display.place, dpi);
+    widgets_win32::setFont(Display, m_font.get());
+    for (const converter::KeyPlace &k : converter::KeyPlaces) {
+        const HWND key = m_keys[static_cast<std::size_t>(k.key)];
+        widgets_win32::placeControl(key, k.place, dpi);
+        widgets_win32::setFont(key, m_font.get());
+    }
+    InvalidateRect(m_window, nullptr, TRUE);
+}
+
+LRESULT CALLBACK Calculadora::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *self = reinterpret_cast<Calculadora *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Calculadora::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        commanded(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case RefusedEdit:
+        refuse(converter::TooLongMessage);
+        return 0;
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(m_window, &client);
+        m_background.draw(reinterpret_cast<HDC>(wParam), client);
+        return 1;
+    }
+    case WM_ACTIVATE:
+        // Back in the window, the focus returns where the user left it.
+        if (LOWORD(wParam) == WA_INACTIVE)
+            m_focus = GetFocus();
+        else if (m_focus && IsChild(m_window, m_focus))
+            SetFocus(m_focus);
+        return 0;
+    case WM_DPICHANGED: {
+        const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
+        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        layOut(LOWORD(wParam));
+        return 0;
+    }
+    case WM_DESTROY: {
+        const HWND window = m_window;
+        m_window = nullptr;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        widgets_win32::windowClosed();
+        return 0;
+    }
+    }
+    return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+bool Calculadora::keepsFromDialogKeys(const MSG &message) const
+{
+    const bool key = message.message == WM_KEYDOWN || message.message == WM_KEYUP || message.message == WM_CHAR;
+    return key && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE);
+}
+
+void Calculadora::commanded(int id, int notification)
+{
+    if (id == DisplayId) {
+        if (notification == EN_CHANGE)
+            displayChanged();
+        return;
+    }
+    if (notification != BN_CLICKED)
+        return;
+    for (const converter::KeyPlace &k : converter::KeyPlaces) {
+        if (controlId(k.key) != id)
+            continue;
+        if (k.key == Key::Acerca)
+            m_acercaPressed(m_window);
+        else
+            keyPressed(k.key);
+    }
+}
+
+void Calculadora::displayChanged()
+{
+    // Whatever made the text longer than the display takes (typing, a paste,
+    // an undo) is undone whole, never cut short.
+    if (m_restoring)
+        return;
+    if (converter::fitsDisplay(std::size_t(GetWindowTextLengthW(Display)))) {
+        m_lastFitting = widgets_win32::windowText(Display);
+        m_lastSelection = DWORD(SendMessageW(Display, EM_GETSEL, 0, 0));
+        return;
+    }
+    m_restoring = true;
+    SetWindowTextW(Display, m_lastFitting.c_str());
+    SendMessageW(Display, EM_SETSEL, LOWORD(m_lastSelection), HIWORD(m_lastSelection));
+    m_restoring = false;
+    PostMessageW(m_window, RefusedEdit, 0, 0);
+}
+
+void Calculadora::refuse(std::string_view message)
+{
+    widgets_win32::showWarning(m_window, message);
+}
+
+void Calculadora::keyPressed(Key key)
+{
+    const std::string display = widgets_win32::utf8(widgets_win32::windowText(Display));
+    const converter::KeyOutcome outcome = converter::pressKey(key, display);
+    if (!outcome.display) {
+        refuse(outcome.refusal);
+        return;
+    }
+    const std::wstring shown = wide(*outcome.display);
+    SetWindowTextW(Display, shown.c_str());
+    // The caret after the text, as after typing it.
+    SendMessageW(Display, EM_SETSEL, shown.size(), shown.size());
+    if (outcome.fields) {
+        Cantidad = outcome.fields->cantidad;
+        Resultado = outcome.fields->resultado;
+    }
+}

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// The converter window on the Windows API: it draws the display and the keys
+// from their table (calculadoraform.h) with the standard controls, hands each
+// key press with the display's text to the keypad's rules (keypad.h) and
+// writes back what they return, and keeps the last conversion's amount and
+// result. A refused key or edit changes nothing; the window beeps and says
+// why. Opening the About window is left to the function given at creation.
+#pragma once
+
+#include "converter/calculadoraform.h"
+#include "widgets_win32/font.h"
+#include "widgets_win32/picture.h"
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class Calculadora
+{
+public:
+    using Key = converter::Key;
+    static constexpr std::size_t KeyCount = converter::KeyCount;
+
+    // What others find the window and its controls by: the window class's
+    // name and the controls' identifiers. No key uses IDOK or IDCANCEL, so
+    // that neither Enter nor Esc presses one.
+    static constexpr wchar_t ClassName[] = L"Calculadora";
+    static constexpr int DisplayId = 100;
+    static constexpr int controlId(Key key) { return 200 + static_cast<int>(key); }
+
+    explicit Calculadora(std::function<void(HWND converter)> acercaPressed);
+    ~Calculadora();
+    Calculadora(const Calculadora &) = delete;
+    Calculadora &operator=(const Calculadora &) = delete;
+
+    HWND window() const { return m_window; }
+    void show(int showCommand);
+
+    // Whether the message loop should keep `message` from the dialog
+    // keyboard handling: Enter and Esc press nothing in this window.
+    bool keepsFromDialogKeys(const MSG &message) const;
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void makeControls();
+    void layOut(int dpi);
+    void commanded(int id, int notification);
+    void displayChanged();
+    void keyPressed(Key key);
+    void refuse(std::string_view message);
+
+    HWND m_window = nullptr;
+    HWND Display = nullptr;
+    std::array<HWND, KeyCount> m_keys{};
+    HWND m_focus = nullptr; // the control that had the focus when the window was left
+    widgets_win32::Font m_font;
+    widgets_win32::Background m_background;
+    std::function<void(HWND)> m_acercaPressed;
+    // The display's text as it was after its last change that fitted: a
+    // change beyond the limit is undone to it, whole.
+    std::wstring m_lastFitting;
+    DWORD m_lastSelection = 0;
+    bool m_restoring = false;
+
+    double Cantidad = 0.0;
+    double Resultado = 0.0;
+};

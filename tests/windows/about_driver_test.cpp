@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// The About window of divisalix.exe, driven as a user drives it: one window,
+// beside the converter and inside the work area, brought back by the About
+// key; its texts, keys and layout; and the program's end with the last
+// window.
+#include "tests/windows/driven.h"
+
+#include "widgets_win32/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using about::Control;
+using driven::Divisalix;
+using driven::text;
+using widgets_win32::wide;
+
+HWND openAbout(Divisalix &program)
+{
+    program.click(program.key(converter::Key::Acerca));
+    driven::waitFor([&] { return program.about() != nullptr; });
+    return program.about();
+}
+
+bool inside(const RECT &outer, const RECT &inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool overlap(const RECT &a, const RECT &b)
+{
+    RECT both;
+    return IntersectRect(&both, &a, &b);
+}
+
+TEST(About, OpensOnceBesideTheConverterInsideTheWorkArea)
+{
+    Divisalix program;
+    const HWND about = openAbout(program);
+    ASSERT_TRUE(about);
+    EXPECT_EQ(text(about), L"Acerca de Divisalia");
+    EXPECT_EQ(text(program.aboutControl(Control::lblTitle)), L"Divisalia");
+    EXPECT_EQ(text(program.aboutControl(Control::lblVersion)), L"Versión Beta");
+    EXPECT_EQ(text(program.aboutControl(Control::Command1)), L"https://divisalix.org");
+    EXPECT_EQ(text(program.aboutControl(Control::cmdSysInfo)), L"&Info. del sistema...");
+    EXPECT_EQ(text(program.aboutControl(Control::cmdOK)), L"Aceptar");
+    const RECT converter = driven::frame(program.converter()), placed = driven::frame(about);
+    EXPECT_FALSE(overlap(converter, placed));
+    EXPECT_TRUE(inside(driven::workArea(), placed));
+    // No owner among the program's windows: it stays when the converter goes.
+    EXPECT_NE(GetWindow(about, GW_OWNER), program.converter());
+    EXPECT_FALSE(GetWindowLongW(about, GWL_STYLE) & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+
+    program.click(program.key(converter::Key::Acerca));
+    EXPECT_EQ(program.windows(Acercade::ClassName), std::vector<HWND>{about});
+
+    // Minimised, it comes back with the About key, as it has no taskbar
+    // button to come back by.
+    ShowWindow(about, SW_MINIMIZE);
+    ASSERT_TRUE(driven::waitFor([&] { return IsIconic(about) != FALSE; }));
+    program.click(program.key(converter::Key::Acerca));
+    EXPECT_TRUE(driven::waitFor([&] { return !IsIconic(about); }));
+    EXPECT_EQ(program.windows(Acercade::ClassName), std::vector<HWND>{about});
+    EXPECT_TRUE(program.takeMessages().empty());
+}
+
+TEST(About, LaysOutItsTableAtTheScreensDensity)
+{
+    Divisalix program;
+    const HWND about = openAbout(program);
+    ASSERT_TRUE(about);
+    const int dpi = driven::configuredDpi();
+    const SIZE client = driven::clientSize(about);
+    EXPECT_EQ(client.cx, layout::twipsToPixels(about::ClientWidth, dpi));
+    EXPECT_EQ(client.cy, layout::twipsToPixels(about::ClientHeight, dpi));
+    for (const about::ControlPlace &c : about::ControlPlaces) {
+        RECT r = driven::frame(program.aboutControl(c.control));
+        MapWindowPoints(nullptr, about, reinterpret_cast<POINT *>(&r), 2);
+        EXPECT_EQ(r.left, layout::twipsToPixels(c.place.left, dpi)) << c.name;
+        EXPECT_EQ(r.top, layout::twipsToPixels(c.place.top, dpi)) << c.name;
+        EXPECT_EQ(r.right - r.left, layout::twipsToPixels(c.place.width, dpi)) << c.name;
+    }
+}
+
+// Esc closes it whichever control has the focus; Enter presses OK, the
+// default button; the About key then opens it anew with the same texts.
+TEST(About, EscapeAndEnterCloseItAndTheAboutKeyOpensItAgain)
+{
+    Divisalix program;
+    for (const std::vector<WORD> &key : {std::vector<WORD>{VK_ESCAPE}, std::vector<WORD>{VK_TAB, VK_ESCAPE},
+                                         std::vector<WORD>{VK_RETURN}}) {
+        const HWND about = openAbout(program);
+        ASSERT_TRUE(about);
+        EXPECT_EQ(text(program.aboutControl(Control::lblTitle)), L"Divisalia");
+        program.focus(about);
+        for (const WORD k : key)
+            program.press({k});
+        EXPECT_TRUE(driven::waitFor([&] { return !IsWindow(about); })) << "key " << key.back();
+    }
+    EXPECT_TRUE(program.takeMessages().empty());
+}
+
+TEST(About, ConverterKeysKeepWorkingBesideIt)
+{
+    Divisalix program;
+    ASSERT_TRUE(openAbout(program));
+    program.click(program.key(converter::Key::Cinco));
+    program.click(program.key(converter::Key::Apesetas));
+    EXPECT_EQ(text(program.display()), L"831,93");
+}
+
+// With no program for web addresses the shell cannot open the home page; the
+// user is told its address, to copy, and the window stays.
+TEST(About, HomePageWithoutABrowserGivesTheAddress)
+{
+    for (const wchar_t *scheme : {L"https", L"http"})
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, scheme);
+    Divisalix program;
+    const HWND about = openAbout(program);
+    ASSERT_TRUE(about);
+    program.click(program.aboutControl(Control::Command1));
+    const std::vector<driven::Message> expected{
+        {L"Divisalix", L"No se pudo abrir la página de inicio en el navegador. Su dirección es: https://divisalix.org"}};
+    EXPECT_EQ(program.takeMessages(), expected);
+    EXPECT_TRUE(IsWindowVisible(about));
+}
+
+TEST(About, TheProgramEndsWithItsLastWindow)
+{
+    Divisalix program;
+    const HWND about = openAbout(program);
+    ASSERT_TRUE(about);
+    PostMessageW(program.converter(), WM_CLOSE, 0, 0);
+    EXPECT_TRUE(driven::waitFor([&] { return !IsWindow(program.converter()); }));
+    EXPECT_EQ(program.exitWait(500), DWORD(WAIT_TIMEOUT));
+    EXPECT_TRUE(IsWindowVisible(about));
+    program.click(program.aboutControl(Control::cmdOK));
+    EXPECT_EQ(program.exitWait(5000), DWORD(WAIT_OBJECT_0));
+}
+
+} // namespace

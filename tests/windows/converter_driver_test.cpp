@@ -1,0 +1,253 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// The converter window of divisalix.exe, driven as a user drives it: the
+// shared key cases, the display's length limit, the keyboard's keys, the
+// window's layout at the screens' density.
+#include "tests/keycases.h"
+#include "tests/windows/driven.h"
+
+#include "converter/messages.h"
+#include "widgets_win32/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+using driven::Divisalix;
+using driven::Message;
+using driven::text;
+using widgets_win32::utf8;
+using widgets_win32::wide;
+
+std::vector<Message> refusal(std::string_view message)
+{
+    return {{L"Divisalix", wide(message)}};
+}
+
+HWND focused(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// "[Home]", "[Ctrl+V]": the keys held together.
+std::vector<WORD> keysOf(const std::string &step)
+{
+    static const std::map<std::string, WORD> names{
+        {"Home", VK_HOME}, {"End", VK_END}, {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},
+        {"Ctrl", VK_CONTROL}, {"Alt", VK_MENU}, {"Shift", VK_SHIFT}};
+    std::vector<WORD> keys;
+    std::istringstream parts(step.substr(1, step.size() - 2));
+    for (std::string part; std::getline(parts, part, '+');)
+        keys.push_back(part.size() == 1 ? WORD(part[0]) : names.at(part));
+    return keys;
+}
+
+void run(Divisalix &program, const std::vector<std::string> &steps)
+{
+    for (const std::string &step : steps) {
+        if (step.starts_with('>')) {
+            program.focus(program.converter(), program.display());
+            program.type(wide(step.substr(1)));
+        } else if (step.starts_with('[')) {
+            program.focus(program.converter(), program.display());
+            program.press(keysOf(step));
+        } else {
+            const HWND key = program.key(step);
+            ASSERT_TRUE(key) << "no key named " << step;
+            program.click(key);
+        }
+    }
+    program.settle();
+}
+
+class KeyCases : public testing::TestWithParam<KeyCase>
+{};
+
+TEST_P(KeyCases, LeaveTheDisplayAndTellTheUser)
+{
+    const KeyCase &c = GetParam();
+    Divisalix program;
+    run(program, c.steps);
+    EXPECT_EQ(utf8(text(program.display())), c.display) << c.rule;
+    const auto expected = c.message.empty() ? std::vector<Message>{} : refusal(c.message);
+    EXPECT_EQ(program.takeMessages(), expected) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)));
+
+TEST(Converter, StartsEmptyFocusedAndFixed)
+{
+    Divisalix program;
+    EXPECT_EQ(text(program.converter()), L"Divisalix");
+    EXPECT_EQ(text(program.display()), L"");
+    EXPECT_EQ(focused(program.converter()), program.display());
+    const LONG style = GetWindowLongW(program.converter(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+}
+
+// The window and every control at its place of the table, in pixels at the
+// density the program is set to: at 96 dots per inch the display is
+// (16, 16, 137 x 25), at 192 everything doubles.
+TEST(Converter, LaysOutItsTableAtTheScreensDensity)
+{
+    Divisalix program;
+    const int dpi = driven::configuredDpi();
+    // The test's density, so that a prefix left at 96 cannot pass for 192.
+    if (const char *wanted = std::getenv("DIVISALIX_EXPECTED_DPI")) {
+        ASSERT_EQ(dpi, std::atoi(wanted));
+    }
+    const SIZE client = driven::clientSize(program.converter());
+    EXPECT_EQ(client.cx, layout::twipsToPixels(converter::ClientWidth, dpi));
+    EXPECT_EQ(client.cy, layout::twipsToPixels(converter::ClientHeight, dpi));
+    if (dpi == 96) {
+        EXPECT_EQ(client.cx, 331);
+        EXPECT_EQ(client.cy, 252);
+    }
+    if (dpi == 192) {
+        EXPECT_EQ(client.cx, 662);
+        EXPECT_EQ(client.cy, 504);
+    }
+    const auto placed = [&](HWND control) {
+        RECT r = driven::frame(control);
+        MapWindowPoints(nullptr, program.converter(), reinterpret_cast<POINT *>(&r), 2);
+        return std::vector<LONG>{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
+    const auto expected = [&](const layout::TwipsRect &t) {
+        return std::vector<LONG>{layout::twipsToPixels(t.left, dpi), layout::twipsToPixels(t.top, dpi),
+                                 layout::twipsToPixels(t.width, dpi), layout::twipsToPixels(t.height, dpi)};
+    };
+    EXPECT_EQ(placed(program.display()), expected(converter::Display.place));
+    for (const converter::KeyPlace &k : converter::KeyPlaces) {
+        EXPECT_EQ(placed(program.key(k.key)), expected(k.place)) << k.name;
+        EXPECT_EQ(utf8(text(program.key(k.key))), k.caption) << k.name;
+    }
+}
+
+TEST(Converter, TabFollowsTheKeypadOrder)
+{
+    Divisalix program;
+    const std::vector<std::string> expected{"Cero", "Uno",   "Dos",    "Tres",     "Cuatro", "Cinco", "Seis",   "Nueve",
+                                            "Ocho", "Siete", "Borrar", "Apesetas", "Aeuros", "Punto", "Acerca", "Display"};
+    program.focus(program.converter());
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        program.press({VK_TAB});
+        const HWND now = focused(program.converter());
+        std::string name = now == program.display() ? "Display" : "?";
+        for (const converter::KeyPlace &k : converter::KeyPlaces)
+            if (program.key(k.key) == now)
+                name = k.name;
+        visited.push_back(name);
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST(Converter, EnterAndEscapePressNothing)
+{
+    Divisalix program;
+    run(program, {">1000", "[Return]", "[Escape]"});
+    // Enter on a focused key does not press it either: only Space does.
+    program.focus(program.converter());
+    for (int i = 0; i < 13; ++i) // from the display to Euro
+        program.press({VK_TAB});
+    ASSERT_EQ(focused(program.converter()), program.key(converter::Key::Aeuros));
+    program.press({VK_RETURN});
+    program.press({VK_ESCAPE});
+    EXPECT_EQ(text(program.display()), L"1000");
+    EXPECT_EQ(program.about(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(program.converter()));
+    EXPECT_TRUE(program.takeMessages().empty());
+
+    program.press({VK_SPACE});
+    EXPECT_EQ(text(program.display()), L"6,01");
+}
+
+TEST(Converter, AltAOpensTheAboutWindowFromAnyControl)
+{
+    for (const char *from : {"Display", "Siete", "Aeuros"}) {
+        Divisalix program;
+        const HWND control = std::string(from) == "Display" ? program.display() : program.key(std::string(from));
+        program.focus(program.converter());
+        for (int i = 0; i < 16 && focused(program.converter()) != control; ++i)
+            program.press({VK_TAB});
+        ASSERT_EQ(focused(program.converter()), control) << from;
+        program.press({VK_MENU, 'A'});
+        EXPECT_TRUE(driven::waitFor([&] { return program.about() != nullptr; })) << from;
+        EXPECT_EQ(text(program.display()), L"") << from;
+    }
+}
+
+// Typing and pasting as a user does: what would make the display longer
+// than 1000 characters is refused whole, and said.
+struct LimitCase {
+    const char *rule;
+    std::wstring start;
+    std::wstring clipboard; // empty: none
+    std::vector<std::string> steps;
+    std::wstring expected; // empty: refused, the display keeps its text
+};
+
+void PrintTo(const LimitCase &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
+
+void setClipboard(const std::wstring &text)
+{
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+const std::wstring Full(1000, L'1');
+const std::wstring AllButOne(999, L'1');
+
+// clang-format off
+const LimitCase LimitCases[] = {
+    {"paste up to the limit is taken", L"", std::wstring(1000, L'7'), {"[End]", "[Ctrl+V]"}, std::wstring(1000, L'7')},
+    {"paste one beyond is refused whole", L"12", std::wstring(999, L'7'), {"[End]", "[Ctrl+V]"}, L""},
+    {"paste of a hundred thousand is refused whole", L"12", std::wstring(100'000, L'7'), {"[End]", "[Ctrl+V]"}, L""},
+    {"paste over a selection counts what it leaves", Full, std::wstring(1000, L'7'), {"[End]", "[Shift+Home]", "[Ctrl+V]"},
+     std::wstring(1000, L'7')},
+    {"typing up to the limit is taken", AllButOne, L"", {"[End]", ">2"}, AllButOne + L"2"},
+    {"a typed character beyond is refused", Full, L"", {"[End]", ">2"}, L""},
+    {"a digit key up to the limit is taken", AllButOne, L"", {"Cinco"}, AllButOne + L"5"},
+    {"a digit key beyond is refused", Full, L"", {"Cinco"}, L""},
+    {"the decimal key beyond is refused", Full, L"", {"Punto"}, L""},
+};
+// clang-format on
+
+class DisplayLimit : public testing::TestWithParam<LimitCase>
+{};
+
+TEST_P(DisplayLimit, TakesUpToItsLimitAndRefusesTheRestWhole)
+{
+    const LimitCase &c = GetParam();
+    Divisalix program;
+    SendMessageW(program.display(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.start.c_str()));
+    SendMessageW(program.display(), EM_SETSEL, c.start.size(), c.start.size());
+    if (!c.clipboard.empty()) {
+        ASSERT_NO_FATAL_FAILURE(setClipboard(c.clipboard));
+    }
+    run(program, c.steps);
+    const bool refused = c.expected.empty();
+    EXPECT_EQ(text(program.display()), refused ? c.start : c.expected) << c.rule;
+    EXPECT_EQ(program.takeMessages(), refused ? refusal(converter::TooLongMessage) : std::vector<Message>{})
+        << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, DisplayLimit, testing::ValuesIn(LimitCases));
+
+} // namespace

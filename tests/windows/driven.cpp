@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "tests/windows/driven.h"
+
+#include "tests/windows/win32.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace driven {
+namespace {
+
+struct Search {
+    DWORD process;
+    const wchar_t *className;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK collect(HWND window, LPARAM parameter)
+{
+    auto *search = reinterpret_cast<Search *>(parameter);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t name[64];
+    GetClassNameW(window, name, 64);
+    if (process == search->process && IsWindowVisible(window) && lstrcmpW(name, search->className) == 0)
+        search->found.push_back(window);
+    return TRUE;
+}
+
+void send(std::vector<INPUT> inputs)
+{
+    SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+INPUT keyInput(WORD key, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+} // namespace
+
+Divisalix::Divisalix()
+{
+    const std::wstring program = (programFolder() / "divisalix.exe").wstring();
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &m_process))
+        throw std::runtime_error("divisalix.exe did not start");
+    WaitForInputIdle(m_process.hProcess, 10000);
+    waitFor([this] {
+        const auto found = windows(Calculadora::ClassName);
+        m_converter = found.empty() ? nullptr : found.front();
+        return m_converter != nullptr;
+    });
+    if (!m_converter)
+        throw std::runtime_error("divisalix.exe showed no converter window");
+}
+
+Divisalix::~Divisalix()
+{
+    for (const wchar_t *name : {L"#32770", Acercade::ClassName, Calculadora::ClassName})
+        for (HWND window : windows(name))
+            PostMessageW(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(m_process.hProcess, 5000) != WAIT_OBJECT_0)
+        TerminateProcess(m_process.hProcess, 1);
+    CloseHandle(m_process.hThread);
+    CloseHandle(m_process.hProcess);
+}
+
+HWND Divisalix::key(const std::string &name) const
+{
+    for (const converter::KeyPlace &k : converter::KeyPlaces)
+        if (k.name == name)
+            return key(k.key);
+    return nullptr;
+}
+
+std::vector<HWND> Divisalix::windows(const wchar_t *className) const
+{
+    Search search{m_process.dwProcessId, className, {}};
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND Divisalix::about() const
+{
+    const auto found = windows(Acercade::ClassName);
+    return found.empty() ? nullptr : found.front();
+}
+
+bool Divisalix::running() const
+{
+    return WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool Divisalix::readMessageBox()
+{
+    const auto boxes = windows(L"#32770");
+    if (boxes.empty())
+        return false;
+    const HWND box = boxes.front();
+    m_messages.push_back({text(box), text(GetDlgItem(box, 0xFFFF))});
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    waitFor([&] { return !IsWindow(box); });
+    return true;
+}
+
+void Divisalix::click(HWND button)
+{
+    DWORD_PTR ignored = 0;
+    // A message box is modal: the click returns only when it is closed.
+    if (SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 1000, &ignored))
+        return;
+    waitFor([this] { return readMessageBox(); });
+    SendMessageTimeoutW(button, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
+}
+
+void Divisalix::focus(HWND window, HWND control)
+{
+    SetForegroundWindow(window);
+    waitFor([window] { return GetForegroundWindow() == window; }, 2000);
+    // A second click would be a double click, which selects a word.
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    if (!control || info.hwndFocus == control)
+        return;
+    RECT place;
+    GetWindowRect(control, &place);
+    INPUT click[3]{};
+    for (INPUT &input : click)
+        input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN) - 1, height = GetSystemMetrics(SM_CYSCREEN) - 1;
+    click[0].mi.dx = (place.right - 4) * 65535 / width;
+    click[0].mi.dy = (place.top + place.bottom) / 2 * 65535 / height;
+    click[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(3, click, sizeof(INPUT));
+    settle();
+}
+
+void Divisalix::type(const std::wstring &text)
+{
+    std::vector<INPUT> inputs;
+    for (const wchar_t c : text) {
+        for (const bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = c;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
+    }
+    send(inputs);
+    settle();
+}
+
+void Divisalix::press(std::vector<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys)
+        inputs.push_back(keyInput(key, false));
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        inputs.push_back(keyInput(*key, true));
+    send(inputs);
+    settle();
+}
+
+void Divisalix::settle()
+{
+    // Input goes through the window system's queue; the program has taken it
+    // when its display no longer changes, and a message box it shows on the
+    // way comes up meanwhile.
+    std::wstring before = text(display());
+    for (int quiet = 0; quiet < 5;) {
+        Sleep(40);
+        if (readMessageBox()) {
+            quiet = 0;
+            continue;
+        }
+        const std::wstring now = text(display());
+        quiet = now == before ? quiet + 1 : 0;
+        before = now;
+    }
+}
+
+std::vector<Message> Divisalix::takeMessages()
+{
+    return std::exchange(m_messages, {});
+}
+
+std::wstring text(HWND window)
+{
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 5000, &length))
+        return L"<no answer>";
+    std::wstring result(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, result.size(), reinterpret_cast<LPARAM>(result.data()), SMTO_NORMAL, 5000,
+                        &copied);
+    result.resize(copied);
+    return result;
+}
+
+SIZE clientSize(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right, client.bottom};
+}
+
+RECT frame(HWND window)
+{
+    RECT place{};
+    GetWindowRect(window, &place);
+    return place;
+}
+
+RECT workArea()
+{
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+int configuredDpi()
+{
+    DWORD dpi = 96, size = sizeof dpi;
+    RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", RRF_RT_REG_DWORD, nullptr, &dpi, &size);
+    return int(dpi);
+}
+
+} // namespace driven

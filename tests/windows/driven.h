@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// Drives the real divisalix.exe as a user would: starts it, finds its windows
+// and controls, presses keys with BM_CLICK and with keyboard input, reads
+// texts with WM_GETTEXT (which, unlike GetWindowText, asks the other
+// process), and reads and closes its message boxes.
+#pragma once
+
+#include "about/acercade_win32.h"
+#include "converter/calculadora_win32.h"
+#include "widgets_win32/text.h"
+
+#include <windows.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace driven {
+
+// What a message box said.
+struct Message {
+    std::wstring title;
+    std::wstring text;
+    bool operator==(const Message &) const = default;
+};
+inline void PrintTo(const Message &m, std::ostream *os)
+{
+    *os << "{\"" << widgets_win32::utf8(m.title) << "\", \"" << widgets_win32::utf8(m.text) << "\"}";
+}
+
+class Divisalix
+{
+public:
+    // Starts the program beside the driver and waits for its converter window.
+    Divisalix();
+    // Closes every window it has left, and ends it if it will not go.
+    ~Divisalix();
+    Divisalix(const Divisalix &) = delete;
+    Divisalix &operator=(const Divisalix &) = delete;
+
+    HWND converter() const { return m_converter; }
+    HWND display() const { return GetDlgItem(m_converter, Calculadora::DisplayId); }
+    HWND key(converter::Key key) const { return GetDlgItem(m_converter, Calculadora::controlId(key)); }
+    // The key of that control name ("Cero", "Aeuros"), or nullptr.
+    HWND key(const std::string &name) const;
+
+    // The program's visible top-level windows of a window class.
+    std::vector<HWND> windows(const wchar_t *className) const;
+    HWND about() const;
+    HWND aboutControl(about::Control control) const
+    {
+        return GetDlgItem(about(), Acercade::controlId(control));
+    }
+
+    // Presses a button with BM_CLICK; a message box it shows is read, closed
+    // with OK, and added to messages().
+    void click(HWND button);
+    // Brings `window` to the front, with the focus on `control` when given:
+    // the mouse clicks at its right end, where the caret then stands.
+    void focus(HWND window, HWND control = nullptr);
+    // Keyboard input, as the keyboard gives it, to the focused window.
+    void type(const std::wstring &text);
+    void press(std::vector<WORD> keys); // held together: {VK_CONTROL, 'V'}
+    // Waits until the program has taken the input, reading any message box
+    // it shows meanwhile.
+    void settle();
+
+    std::vector<Message> takeMessages();
+    bool running() const;
+    DWORD exitWait(DWORD milliseconds) const { return WaitForSingleObject(m_process.hProcess, milliseconds); }
+
+private:
+    bool readMessageBox();
+
+    PROCESS_INFORMATION m_process{};
+    HWND m_converter = nullptr;
+    std::vector<Message> m_messages;
+};
+
+// A window's text, read through the window's own process.
+std::wstring text(HWND window);
+// A client area's size, in pixels.
+SIZE clientSize(HWND window);
+// The window's place on the screen, frame included.
+RECT frame(HWND window);
+// The work area of the primary screen.
+RECT workArea();
+// The screens' density the program is set to (the prefix's LogPixels).
+int configuredDpi();
+// Waits up to `milliseconds` for `done` to hold.
+template <typename Condition> bool waitFor(Condition done, int milliseconds = 5000)
+{
+    for (int waited = 0; !done(); waited += 20) {
+        if (waited >= milliseconds)
+            return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+} // namespace driven

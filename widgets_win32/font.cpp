@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "widgets_win32/font.h"
+
+namespace widgets_win32 {
+
+HFONT classicFont(int pointSize, int dpi)
+{
+    LOGFONTW font{};
+    font.lfHeight = -MulDiv(pointSize, dpi, 72); // the character height, without the leading
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    lstrcpynW(font.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
+    return CreateFontIndirectW(&font);
+}
+
+} // namespace widgets_win32

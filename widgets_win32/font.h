@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// The windows' fonts, made anew for each screen density.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace widgets_win32 {
+
+// "MS Sans Serif" at `pointSize` for `dpi`, the face the windows were laid
+// out with; Windows maps the name to its own sans-serif where that face is
+// not installed.
+HFONT classicFont(int pointSize, int dpi);
+
+// The windows' own font, for every control that does not choose another:
+// the classic 8-point face of message boxes and dialogs.
+inline HFONT classicWindowFont(int dpi)
+{
+    return classicFont(8, dpi);
+}
+
+// Gives `control` the font `font`, without redrawing it before it is shown.
+inline void setFont(HWND control, HFONT font)
+{
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+// One font owned by a window, replaced when the density changes.
+class Font
+{
+public:
+    Font() = default;
+    ~Font() { reset(nullptr); }
+    Font(const Font &) = delete;
+    Font &operator=(const Font &) = delete;
+
+    void reset(HFONT font)
+    {
+        if (m_font)
+            DeleteObject(m_font);
+        m_font = font;
+    }
+    HFONT get() const { return m_font; }
+
+private:
+    HFONT m_font = nullptr;
+};
+
+} // namespace widgets_win32

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// The program's message boxes: modal to `window`, with an OK button only and
+// the product's name as title.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace widgets_win32 {
+
+inline constexpr wchar_t MessageTitle[] = L"Divisalix";
+
+// A plain message (`text` in UTF-8).
+void showMessage(HWND window, std::string_view text);
+
+// Why a key or an edit changed nothing: the warning's sound, then the
+// message with the warning's sign.
+void showWarning(HWND window, std::string_view text);
+
+} // namespace widgets_win32
