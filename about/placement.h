@@ -2,30 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "layout/geometry.h"
+
 namespace about {
 
-// Screen rectangles in the window system's pixels; `right()` and `bottom()`
-// are the first pixels past the rectangle.
-struct Point {
-    int x, y;
-    friend bool operator==(Point, Point) = default;
-};
-struct Size {
-    int width, height;
-};
-struct Rect {
-    int x, y, width, height;
-    constexpr int right() const { return x + width; }
-    constexpr int bottom() const { return y + height; }
-    constexpr bool contains(const Rect &r) const
-    {
-        return r.x >= x && r.y >= y && r.right() <= right() && r.bottom() <= bottom();
-    }
-    constexpr bool intersects(const Rect &r) const
-    {
-        return r.x < right() && x < r.right() && r.y < bottom() && y < r.bottom();
-    }
-};
+using Point = layout::Point;
+using Size = layout::Size;
+using Rect = layout::Rect;
 
 // Where a window whose frame (title bar and border included) measures `frame`
 // goes beside the frame `owner`, wholly inside `available`, the part of the

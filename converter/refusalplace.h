@@ -6,23 +6,12 @@
 // of together. Only the rule; showing the box is the front end's.
 #pragma once
 
+#include "layout/geometry.h"
+
 namespace converter {
 
-// Screen rectangles in the window system's pixels; `right()` and `bottom()`
-// are the first pixels past the rectangle.
-struct ScreenRect {
-    int x, y, width, height;
-    constexpr int right() const { return x + width; }
-    constexpr int bottom() const { return y + height; }
-    constexpr bool intersects(const ScreenRect &r) const
-    {
-        return r.x < right() && x < r.right() && r.y < bottom() && y < r.bottom();
-    }
-};
-struct ScreenPoint {
-    int x, y;
-    friend bool operator==(ScreenPoint, ScreenPoint) = default;
-};
+using ScreenRect = layout::Rect;
+using ScreenPoint = layout::Point;
 
 // The top-left corner for a message box whose frame measures `width` ×
 // `height`, given the converter window's frame, its display and the part of
