@@ -7,7 +7,8 @@
 # - start-up: time from start to the window being mapped, and to its being
 #   fully painted (the screen's last change before it falls quiet), and
 #   resident memory then, against an empty Qt 6 window built in the same tree
-#   and the same window with one line of text in the converter's font; RUNS
+#   and the same window with one line of text in the converter's font; and
+#   the Windows program under Wine against an empty Win32 window; RUNS
 #   times each (default 15), alternating, on an X server of its own (Xvfb) and
 #   under a D-Bus session bus, as in a desktop session;
 # - the conversion unit: a whole conversion, read, converted, rounded and
@@ -16,11 +17,15 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 runs=${1:-15}
-install_missing "${BUILD_PACKAGES[@]}" libbenchmark-dev xvfb libxcb-damage0-dev dbus-daemon
+install_missing "${BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" libbenchmark-dev xvfb libxcb-damage0-dev \
+    dbus-daemon
 cd "$DIVISALIX_ROOT"
 cmake --preset bench >/dev/null
 cmake --build --preset bench --parallel "$(nproc)" >/dev/null
 bench=build-bench
+cmake --preset bench-windows >/dev/null
+cmake --build --preset bench-windows --parallel "$(nproc)" --target divisalix empty_win32_window >/dev/null
+bench_windows=$DIVISALIX_ROOT/build-bench-windows
 
 source scripts/xserver.sh
 start_xserver 1024x768
@@ -32,6 +37,23 @@ echo "   load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 dbus-run-session -- "$bench/bin/startup_probe" "$runs" "$bench/bin/divisalix" \
     "$bench/bin/text_qt_window" "$bench/bin/empty_qt_window" 2> >(grep -v 'XDG_RUNTIME_DIR\|fd limit' >&2)
 echo "   load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# Under Wine, in a prefix of its own, with its server kept running between
+# starts as a Windows session keeps its own: what is measured is the
+# program's start, not Wine's. The probe starts each through a small script.
+echo
+echo "== Start-up of the Windows program under Wine: $runs runs each"
+export WINEPREFIX="$bench_windows/wineprefix" WINEDEBUG=-all WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -p
+[ -d "$WINEPREFIX/drive_c" ] || /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+for program in divisalix empty_win32_window; do
+    printf '#!/bin/sh\nexec /usr/lib/wine/wine64 "%s"\n' "$bench_windows/bin/$program.exe" >"$bench_windows/$program-wine"
+    chmod +x "$bench_windows/$program-wine"
+done
+"$bench/bin/startup_probe" "$runs" "$bench_windows/divisalix-wine" "$bench_windows/empty_win32_window-wine"
+/usr/lib/wine/wineserver -k
 
 echo
 echo "== Conversion unit (median of 10 repetitions, CPU time per conversion)"
