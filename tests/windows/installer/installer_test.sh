@@ -50,10 +50,14 @@ drive_c="$prefix/drive_c"
 install_folder="$drive_c/Program Files/Divisalix"
 # Windows puts a per-machine package's shortcut into the common Start menu;
 # Wine's msi puts it into the installing user's, whatever ALLUSERS says.
-shortcuts=("$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Divisalix.lnk")
-for profile in "$drive_c"/users/*/; do
-    shortcuts+=("${profile}AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Divisalix.lnk")
-done
+# The places are listed once the prefix has its users.
+shortcuts=()
+list_shortcut_places() {
+    shortcuts=("$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Divisalix.lnk")
+    for profile in "$drive_c"/users/*/; do
+        shortcuts+=("${profile}AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Divisalix.lnk")
+    done
+}
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 # The installed programs named Divisalix, one line each: "key|version|publisher",
@@ -131,7 +135,6 @@ start_xserver() {
 expect_program_starts() {
     local step=$1 output
     if [ -n "$title" ]; then
-        [ -n "$xvfb_pid" ] || start_xserver
         output=$(wine "$startcheck" 'C:\Program Files\Divisalix\divisalix.exe' "$title" 2>&1) \
             || fail "$step: the installed program did not open its window and close with it: $output"
     else
@@ -139,6 +142,15 @@ expect_program_starts() {
             || fail "$step: the installed program did not run: $output"
     fi
 }
+
+# The installed program is started on the test's X server; the prefix is the
+# test's own, and every Wine step in it sees that server.
+[ -n "$title" ] && start_xserver
+if [ ! -d "$prefix/drive_c" ]; then
+    wine wineboot --init >/dev/null 2>&1
+    WINEPREFIX="$prefix" /usr/lib/wine/wineserver -w # the prefix is whole once its server is done
+fi
+list_shortcut_places
 
 # Whatever an interrupted run left installed goes first, by its product code.
 for code in $(divisalix_products | cut -d'|' -f1); do wine msiexec /x "$code" /qn || true; done

@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr DWORD windowWaitMs = 20000;
+// Generous: the first start in a prefix under a loaded machine is slow.
+constexpr DWORD windowWaitMs = 60000;
 constexpr DWORD exitWaitMs = 10000;
 
 struct Search {
