@@ -49,6 +49,7 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void makeControls();
+    void makeTooltips();
     void layOut(int dpi);
     void commanded(int id, int notification);
     void displayChanged();
@@ -58,6 +59,7 @@ private:
     HWND m_window = nullptr;
     HWND Display = nullptr;
     std::array<HWND, KeyCount> m_keys{};
+    HWND m_tooltips = nullptr;
     HWND m_focus = nullptr; // the control that had the focus when the window was left
     widgets_win32::Font m_font;
     widgets_win32::Background m_background;
