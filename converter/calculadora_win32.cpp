@@ -5,6 +5,7 @@
 #include "converter/keypad.h"
 #include "converter/messages.h"
 #include "converter/numbertext.h"
+#include "converter/refusalplace.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/lifetime.h"
 #include "widgets_win32/message.h"
@@ -254,7 +255,25 @@ void Calculadora::displayChanged()
 
 void Calculadora::refuse(std::string_view message)
 {
-    widgets_win32::showWarning(m_window, message);
+    widgets_win32::showWarning(m_window, message, [this](SIZE box) { return refusalPlace(box); });
+}
+
+POINT Calculadora::refusalPlace(SIZE box) const
+{
+    // Never over the display: the user reads the message beside the amount
+    // it speaks of.
+    const auto screenRect = [](const RECT &r) {
+        return converter::ScreenRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
+    RECT window, display;
+    GetWindowRect(m_window, &window);
+    GetWindowRect(Display, &display);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const converter::ScreenPoint place = converter::placeRefusal(screenRect(window), screenRect(display), box.cx,
+                                                                 box.cy, screenRect(monitor.rcWork));
+    return {place.x, place.y};
 }
 
 void Calculadora::keyPressed(Key key)

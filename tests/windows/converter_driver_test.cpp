@@ -8,6 +8,7 @@
 #include "tests/windows/driven.h"
 
 #include "converter/messages.h"
+#include "converter/refusalplace.h"
 #include "widgets_win32/text.h"
 
 #include <gtest/gtest.h>
@@ -336,6 +337,77 @@ TEST(Tooltips, TellWhatTheKeysDo)
                                                        {"Borrar", L"Borra la pantalla"}};
     EXPECT_EQ(told, expected);
 }
+
+// A refusal's message box opens where it does not cover the display, on the
+// screen's free part, wherever the converter stands.
+struct RefusalPlaceCase {
+    const char *rule;
+    // The converter's top-left corner, as a fraction of the free part's
+    // width and height the window leaves.
+    double across, down;
+};
+
+void PrintTo(const RefusalPlaceCase &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
+
+const RefusalPlaceCase RefusalPlaceCases[] = {
+    {"in the middle of the screen", 0.5, 0.5},
+    {"at the top left", 0.0, 0.0},
+    {"at the bottom: the box goes above the display", 0.5, 1.0},
+    {"at the bottom right", 1.0, 1.0},
+};
+
+class RefusalBox : public testing::TestWithParam<RefusalPlaceCase>
+{};
+
+} // namespace
+
+namespace converter {
+void PrintTo(const ScreenPoint &p, std::ostream *os)
+{
+    *os << '(' << p.x << ", " << p.y << ')';
+}
+} // namespace converter
+
+namespace {
+
+bool overlap(const RECT &a, const RECT &b)
+{
+    RECT both;
+    return IntersectRect(&both, &a, &b);
+}
+
+TEST_P(RefusalBox, LeavesTheDisplayInSight)
+{
+    const RefusalPlaceCase &c = GetParam();
+    Divisalix program;
+    const RECT area = driven::workArea(), window = driven::frame(program.converter());
+    const int x = area.left + int(c.across * (area.right - area.left - (window.right - window.left)));
+    const int y = area.top + int(c.down * (area.bottom - area.top - (window.bottom - window.top)));
+    SetWindowPos(program.converter(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ASSERT_TRUE(driven::waitFor([&] { return driven::frame(program.converter()).left == x; }));
+    run(program, {"Borrar", "Aeuros"});
+    ASSERT_EQ(program.takeMessages(), refusal(converter::NotANumberMessage)) << c.rule;
+    ASSERT_EQ(program.messageFrames().size(), 1u);
+    const RECT box = program.messageFrames().front(), display = driven::frame(program.display());
+    EXPECT_FALSE(overlap(box, display)) << c.rule;
+    // Just where the rule puts it, not where the system would centre it.
+    const auto screenRect = [](const RECT &r) {
+        return converter::ScreenRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
+    const converter::ScreenPoint expected =
+        converter::placeRefusal(screenRect(driven::frame(program.converter())), screenRect(display),
+                                box.right - box.left, box.bottom - box.top, screenRect(area));
+    EXPECT_EQ((converter::ScreenPoint{box.left, box.top}), expected) << c.rule;
+    EXPECT_GE(box.left, area.left) << c.rule;
+    EXPECT_LE(box.right, area.right) << c.rule;
+    EXPECT_GE(box.top, area.top) << c.rule;
+    EXPECT_LE(box.bottom, area.bottom) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, RefusalBox, testing::ValuesIn(RefusalPlaceCases));
 
 // Typing and pasting as a user does: what would make the display longer
 // than 1000 characters is refused whole, and said.

@@ -153,6 +153,8 @@ bool Divisalix::readMessageBox()
         return false;
     const HWND box = boxes.front();
     m_messages.push_back({text(box), text(GetDlgItem(box, 0xFFFF))});
+    // Read once the box has answered: it stands where it opens by then.
+    m_messageFrames.push_back(frame(box));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     waitFor([&] { return !IsWindow(box); });
     return true;

@@ -72,6 +72,8 @@ public:
     void settle();
 
     std::vector<Message> takeMessages();
+    // Where each message box read so far stood on the screen, frame included.
+    const std::vector<RECT> &messageFrames() const { return m_messageFrames; }
 
     // What a tooltip control of the program holds: each tool's window
     // (TTF_IDISHWND) and text, read in the program's own memory, as the
@@ -91,6 +93,7 @@ private:
     PROCESS_INFORMATION m_process{};
     HWND m_converter = nullptr;
     std::vector<Message> m_messages;
+    std::vector<RECT> m_messageFrames;
 };
 
 // A window's text, read through the window's own process.
