@@ -271,8 +271,8 @@ POINT Calculadora::refusalPlace(SIZE box) const
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST), &monitor);
-    const converter::ScreenPoint place = converter::placeRefusal(screenRect(window), screenRect(display), box.cx,
-                                                                 box.cy, screenRect(monitor.rcWork));
+    const converter::ScreenPoint place =
+        converter::placeRefusal(screenRect(window), screenRect(display), box.cx, box.cy, screenRect(monitor.rcWork));
     return {place.x, place.y};
 }
 

@@ -44,8 +44,7 @@ std::vector<WORD> keysOf(const std::string &step)
 {
     static const std::map<std::string, WORD> names{
         {"Home", VK_HOME}, {"End", VK_END}, {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},
-        {"Ctrl", VK_CONTROL}, {"Alt", VK_MENU}, {"Shift", VK_SHIFT},
-        {"Decimal", VK_DECIMAL}};
+        {"Ctrl", VK_CONTROL}, {"Alt", VK_MENU}, {"Shift", VK_SHIFT}, {"Decimal", VK_DECIMAL}};
     std::vector<WORD> keys;
     std::istringstream parts(step.substr(1, step.size() - 2));
     for (std::string part; std::getline(parts, part, '+');)

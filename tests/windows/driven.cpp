@@ -26,7 +26,8 @@ BOOL CALLBACK collect(HWND window, LPARAM parameter)
     GetWindowThreadProcessId(window, &process);
     wchar_t name[64];
     GetClassNameW(window, name, 64);
-    if (process == search->process && (search->hiddenToo || IsWindowVisible(window)) && lstrcmpW(name, search->className) == 0)
+    if (process == search->process && (search->hiddenToo || IsWindowVisible(window))
+        && lstrcmpW(name, search->className) == 0)
         search->found.push_back(window);
     return TRUE;
 }
@@ -117,8 +118,7 @@ std::vector<Divisalix::Tool> Divisalix::tools(HWND tooltip) const
         tool.cbSize = sizeof tool;
         DWORD_PTR answer = 0;
         WriteProcessMemory(m_process.hProcess, remote, &tool, sizeof tool, nullptr);
-        SendMessageTimeoutW(tooltip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000,
-                            &answer);
+        SendMessageTimeoutW(tooltip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &answer);
         ReadProcessMemory(m_process.hProcess, remote, &tool, sizeof tool, nullptr);
         const wchar_t none = L'\0';
         WriteProcessMemory(m_process.hProcess, remoteText, &none, sizeof none, nullptr);
