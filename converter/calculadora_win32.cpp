@@ -4,6 +4,8 @@
 
 #include "converter/keypad.h"
 #include "converter/messages.h"
+#include "converter/numbertext.h"
+#include "converter/refusalplace.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/lifetime.h"
 #include "widgets_win32/message.h"
@@ -25,10 +27,21 @@ constexpr DWORD WindowExStyle = 0;
 constexpr UINT RefusedEdit = WM_APP + 1;
 
 // A single-line text box beeps at Enter and Esc; here they do nothing at all.
-LRESULT CALLBACK quietDisplay(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+// The numeric keypad's decimal key types the decimal comma, as the window's
+// own decimal key does, whatever character the keyboard layout gives it.
+LRESULT CALLBACK displayKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
     if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n' || wParam == VK_ESCAPE))
         return 0;
+    if (message == WM_KEYDOWN && wParam == VK_DECIMAL) {
+        // The layout's character for the key is already on its way: it is
+        // dropped, and the comma typed in its place, as one undoable edit.
+        MSG translated;
+        PeekMessageW(&translated, window, WM_CHAR, WM_DEADCHAR, PM_REMOVE);
+        const wchar_t comma[] = {wchar_t(converter::DecimalSeparator), L'\0'};
+        SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(comma));
+        return 0;
+    }
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
@@ -86,7 +99,7 @@ void Calculadora::makeControls()
             Display = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
                                       m_window, reinterpret_cast<HMENU>(DisplayId), instance, nullptr);
-            SetWindowSubclass(Display, quietDisplay, 0, 0);
+            SetWindowSubclass(Display, displayKeys, 0, 0);
             continue;
         }
         for (const converter::KeyPlace &k : converter::KeyPlaces) {
@@ -96,6 +109,30 @@ void Calculadora::makeControls()
                 0, L"BUTTON", wide(k.caption).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0,
                 0, m_window, reinterpret_cast<HMENU>(INT_PTR(controlId(k.key))), instance, nullptr);
         }
+    }
+    makeTooltips();
+}
+
+void Calculadora::makeTooltips()
+{
+    // The keys whose caption says too little tell what they do when the
+    // mouse rests on them: "Pts" converts euros into pesetas, not pesetas.
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+    m_tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    for (const converter::KeyPlace &k : converter::KeyPlaces) {
+        if (k.description.empty())
+            continue;
+        std::wstring description = wide(k.description); // the tooltip keeps a copy
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_SUBCLASS | TTF_IDISHWND;
+        tool.hwnd = m_window;
+        tool.uId = reinterpret_cast<UINT_PTR>(m_keys[static_cast<std::size_t>(k.key)]);
+        tool.lpszText = description.data();
+        SendMessageW(m_tooltips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 
@@ -184,6 +221,13 @@ void Calculadora::commanded(int id, int notification)
     for (const converter::KeyPlace &k : converter::KeyPlaces) {
         if (controlId(k.key) != id)
             continue;
+        // After any key, clicked or pressed with Space after Tab, the display
+        // has the focus with its caret at the end, ready for the next digit
+        // typed. Before the key's work, so that the focus comes back there
+        // after a refusal's message box or the About window.
+        SetFocus(Display);
+        const int end = GetWindowTextLengthW(Display);
+        SendMessageW(Display, EM_SETSEL, end, end);
         if (k.key == Key::Acerca)
             m_acercaPressed(m_window);
         else
@@ -211,7 +255,25 @@ void Calculadora::displayChanged()
 
 void Calculadora::refuse(std::string_view message)
 {
-    widgets_win32::showWarning(m_window, message);
+    widgets_win32::showWarning(m_window, message, [this](SIZE box) { return refusalPlace(box); });
+}
+
+POINT Calculadora::refusalPlace(SIZE box) const
+{
+    // Never over the display: the user reads the message beside the amount
+    // it speaks of.
+    const auto screenRect = [](const RECT &r) {
+        return converter::ScreenRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
+    RECT window, display;
+    GetWindowRect(m_window, &window);
+    GetWindowRect(Display, &display);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const converter::ScreenPoint place =
+        converter::placeRefusal(screenRect(window), screenRect(display), box.cx, box.cy, screenRect(monitor.rcWork));
+    return {place.x, place.y};
 }
 
 void Calculadora::keyPressed(Key key)
@@ -222,10 +284,12 @@ void Calculadora::keyPressed(Key key)
         refuse(outcome.refusal);
         return;
     }
+    // Written as an edit of the user's, not set, so that Ctrl+Z brings back
+    // what a key replaced: a conversion in the wrong direction loses no
+    // amount. The caret ends after the text, as after typing it.
     const std::wstring shown = wide(*outcome.display);
-    SetWindowTextW(Display, shown.c_str());
-    // The caret after the text, as after typing it.
-    SendMessageW(Display, EM_SETSEL, shown.size(), shown.size());
+    SendMessageW(Display, EM_SETSEL, 0, -1);
+    SendMessageW(Display, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
     if (outcome.fields) {
         Cantidad = outcome.fields->cantidad;
         Resultado = outcome.fields->resultado;

@@ -4,9 +4,12 @@
 // The converter window on the Windows API: it draws the display and the keys
 // from their table (calculadoraform.h) with the standard controls, hands each
 // key press with the display's text to the keypad's rules (keypad.h) and
-// writes back what they return, and keeps the last conversion's amount and
-// result. A refused key or edit changes nothing; the window beeps and says
-// why. Opening the About window is left to the function given at creation.
+// writes back what they return as an undoable edit, and keeps the last
+// conversion's amount and result. After a key the display has the focus
+// again; the keys that need it tell what they do in a tooltip. A refused key
+// or edit changes nothing; the window beeps and says why, in a box that
+// leaves the display in sight. Opening the About window is left to the
+// function given at creation.
 #pragma once
 
 #include "converter/calculadoraform.h"
@@ -49,15 +52,18 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void makeControls();
+    void makeTooltips();
     void layOut(int dpi);
     void commanded(int id, int notification);
     void displayChanged();
     void keyPressed(Key key);
     void refuse(std::string_view message);
+    POINT refusalPlace(SIZE box) const;
 
     HWND m_window = nullptr;
     HWND Display = nullptr;
     std::array<HWND, KeyCount> m_keys{};
+    HWND m_tooltips = nullptr;
     HWND m_focus = nullptr; // the control that had the focus when the window was left
     widgets_win32::Font m_font;
     widgets_win32::Background m_background;

@@ -4,17 +4,50 @@
 
 #include "widgets_win32/text.h"
 
+#include <utility>
+
 namespace widgets_win32 {
+namespace {
+
+// MessageBox takes no place: a hook on the thread moves the box as it is
+// first activated, before it is drawn, and then lets go.
+thread_local const MessagePlace *pendingPlace = nullptr;
+thread_local HHOOK placingHook = nullptr;
+
+LRESULT CALLBACK placeBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    const HHOOK hook = placingHook;
+    if (code == HCBT_ACTIVATE && pendingPlace) {
+        const HWND box = reinterpret_cast<HWND>(wParam);
+        RECT frame;
+        GetWindowRect(box, &frame);
+        const POINT corner = (*pendingPlace)({frame.right - frame.left, frame.bottom - frame.top});
+        SetWindowPos(box, nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pendingPlace = nullptr;
+        UnhookWindowsHookEx(hook);
+        placingHook = nullptr;
+    }
+    return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+} // namespace
 
 void showMessage(HWND window, std::string_view text)
 {
     MessageBoxW(window, wide(text).c_str(), MessageTitle, MB_OK);
 }
 
-void showWarning(HWND window, std::string_view text)
+void showWarning(HWND window, std::string_view text, const MessagePlace &place)
 {
     MessageBeep(MB_ICONWARNING);
+    if (place) {
+        pendingPlace = &place;
+        placingHook = SetWindowsHookExW(WH_CBT, placeBox, nullptr, GetCurrentThreadId());
+    }
     MessageBoxW(window, wide(text).c_str(), MessageTitle, MB_OK | MB_ICONWARNING);
+    if (placingHook) // the box never came to be activated
+        UnhookWindowsHookEx(std::exchange(placingHook, nullptr));
+    pendingPlace = nullptr;
 }
 
 } // namespace widgets_win32

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string_view>
 
 namespace widgets_win32 {
@@ -16,8 +17,12 @@ inline constexpr wchar_t MessageTitle[] = L"Divisalix";
 // A plain message (`text` in UTF-8).
 void showMessage(HWND window, std::string_view text);
 
+// Where a message box opens: its top-left corner on the screen, given the
+// size of its frame. Empty: where the system puts it.
+using MessagePlace = std::function<POINT(SIZE frame)>;
+
 // Why a key or an edit changed nothing: the warning's sound, then the
-// message with the warning's sign.
-void showWarning(HWND window, std::string_view text);
+// message with the warning's sign, at `place` when given.
+void showWarning(HWND window, std::string_view text, const MessagePlace &place = {});
 
 } // namespace widgets_win32

@@ -8,9 +8,12 @@
 #include "tests/windows/driven.h"
 
 #include "converter/messages.h"
+#include "converter/refusalplace.h"
 #include "widgets_win32/text.h"
 
 #include <gtest/gtest.h>
+
+#include <commctrl.h>
 
 #include <cstdlib>
 #include <map>
@@ -41,7 +44,7 @@ std::vector<WORD> keysOf(const std::string &step)
 {
     static const std::map<std::string, WORD> names{
         {"Home", VK_HOME}, {"End", VK_END}, {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},
-        {"Ctrl", VK_CONTROL}, {"Alt", VK_MENU}, {"Shift", VK_SHIFT}};
+        {"Ctrl", VK_CONTROL}, {"Alt", VK_MENU}, {"Shift", VK_SHIFT}, {"Decimal", VK_DECIMAL}};
     std::vector<WORD> keys;
     std::istringstream parts(step.substr(1, step.size() - 2));
     for (std::string part; std::getline(parts, part, '+');)
@@ -184,6 +187,226 @@ TEST(Converter, AltAOpensTheAboutWindowFromAnyControl)
         EXPECT_EQ(text(program.display()), L"") << from;
     }
 }
+
+// However a key is pressed, the focus ends in the display with the caret at
+// its end: digits typed next go on the amount, not nowhere.
+struct FocusCase {
+    const char *rule;
+    const char *key;
+    enum { BmClick, Mouse, TabAndSpace } how;
+    std::wstring afterTyping;
+};
+
+void PrintTo(const FocusCase &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
+
+// clang-format off
+const FocusCase FocusCases[] = {
+    {"Euro pressed by a program", "Aeuros", FocusCase::BmClick, L"6,012000"},
+    {"Euro clicked with the mouse", "Aeuros", FocusCase::Mouse, L"6,012000"},
+    {"Euro pressed with Space after Tab", "Aeuros", FocusCase::TabAndSpace, L"6,012000"},
+    {"a digit key clicked with the mouse", "Cinco", FocusCase::Mouse, L"100052000"},
+    {"C clicked with the mouse", "Borrar", FocusCase::Mouse, L" 2000"},
+    {"the decimal key clicked with the mouse", "Punto", FocusCase::Mouse, L"1000,2000"},
+};
+// clang-format on
+
+class KeyFocus : public testing::TestWithParam<FocusCase>
+{};
+
+TEST_P(KeyFocus, StaysInTheDisplayForTheDigitsTypedNext)
+{
+    const FocusCase &c = GetParam();
+    Divisalix program;
+    run(program, {">1000", "[Home]"}); // the caret away from the end first
+    const HWND key = program.key(std::string(c.key));
+    switch (c.how) {
+    case FocusCase::BmClick:
+        program.click(key);
+        break;
+    case FocusCase::Mouse:
+        program.mouseClick(key);
+        break;
+    case FocusCase::TabAndSpace:
+        for (int i = 0; i < 16 && focused(program.converter()) != key; ++i)
+            program.press({VK_TAB});
+        ASSERT_EQ(focused(program.converter()), key);
+        program.press({VK_SPACE});
+        break;
+    }
+    EXPECT_EQ(focused(program.converter()), program.display()) << c.rule;
+    const std::size_t end = text(program.display()).size();
+    EXPECT_EQ(DWORD(SendMessageW(program.display(), EM_GETSEL, 0, 0)), MAKELONG(end, end)) << c.rule;
+    program.type(L"2000"); // straight on, no click in the display first
+    EXPECT_EQ(text(program.display()), c.afterTyping) << c.rule;
+    EXPECT_TRUE(program.takeMessages().empty()) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyFocus, testing::ValuesIn(FocusCases));
+
+TEST(KeyFocus, ComesBackToTheDisplayAfterARefusal)
+{
+    Divisalix program;
+    run(program, {"Borrar"});
+    program.focus(program.converter());
+    program.mouseClick(program.key(converter::Key::Aeuros));
+    EXPECT_EQ(program.takeMessages(), refusal(converter::NotANumberMessage));
+    program.focus(program.converter());
+    EXPECT_EQ(focused(program.converter()), program.display());
+    program.type(L"12");
+    EXPECT_EQ(text(program.display()), L" 12");
+}
+
+// A key's change of the display is an edit like the user's: the edit
+// control's undo brings back what it replaced.
+struct EditCase {
+    const char *rule;
+    std::vector<std::string> steps;
+    std::wstring display;
+};
+
+void PrintTo(const EditCase &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
+
+// clang-format off
+const EditCase EditCases[] = {
+    {"Ctrl+Z after a conversion brings back the amount typed", {">12,50", "Aeuros", "[Ctrl+Z]"}, L"12,50"},
+    {"Ctrl+Z after a conversion brings back the amount keyed", {"Uno", "Cero", "Cero", "Cero", "Apesetas", "[Ctrl+Z]"},
+     L"1000"},
+    {"Ctrl+Z after C brings back the amount", {">12,50", "Borrar", "[Ctrl+Z]"}, L"12,50"},
+    {"Ctrl+Z after a digit key takes the digit away", {">12", "Tres", "[Ctrl+Z]"}, L"12"},
+    {"the amount brought back converts the other way", {">1000", "Apesetas", "[Ctrl+Z]", "Aeuros"}, L"6,01"},
+    {"a refused key leaves the last key to undo", {">12,50", "Punto", "Punto", "Aeuros", "[Ctrl+Z]"},
+     L"12,50,"},
+    {"the keypad's decimal key types a comma", {">12", "[Decimal]", ">5"}, L"12,5"},
+    {"the keypad's comma makes an amount that converts", {">2", "[Decimal]", ">5", "Apesetas"}, L"415,96"},
+    {"the keypad's comma replaces a selection", {">1234", "[Shift+Home]", "[Decimal]"}, L","},
+};
+// clang-format on
+
+class DisplayEdits : public testing::TestWithParam<EditCase>
+{};
+
+TEST_P(DisplayEdits, AsTheUserMakesThem)
+{
+    const EditCase &c = GetParam();
+    Divisalix program;
+    run(program, c.steps);
+    EXPECT_EQ(text(program.display()), c.display) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DisplayEdits, testing::ValuesIn(EditCases));
+
+TEST(DisplayEdits, UndoMessageBringsBackTheAmountConverted)
+{
+    Divisalix program;
+    run(program, {">12,50", "Aeuros"});
+    ASSERT_EQ(text(program.display()), L"0,08");
+    DWORD_PTR undone = 0;
+    SendMessageTimeoutW(program.display(), WM_UNDO, 0, 0, SMTO_NORMAL, 5000, &undone);
+    EXPECT_TRUE(undone);
+    EXPECT_EQ(text(program.display()), L"12,50");
+}
+
+// The keys whose caption says too little tell what they do.
+TEST(Tooltips, TellWhatTheKeysDo)
+{
+    Divisalix program;
+    std::vector<HWND> tooltips;
+    for (HWND tooltip : program.allWindows(TOOLTIPS_CLASSW))
+        if (GetWindow(tooltip, GW_OWNER) == program.converter())
+            tooltips.push_back(tooltip);
+    ASSERT_EQ(tooltips.size(), 1u);
+    std::map<std::string, std::wstring> told;
+    for (const Divisalix::Tool &tool : program.tools(tooltips.front())) {
+        EXPECT_EQ(tool.flags & (TTF_SUBCLASS | TTF_IDISHWND), UINT(TTF_SUBCLASS | TTF_IDISHWND));
+        std::string name = "?";
+        for (const converter::KeyPlace &k : converter::KeyPlaces)
+            if (program.key(k.key) == tool.window)
+                name = k.name;
+        told[name] = tool.text;
+    }
+    const std::map<std::string, std::wstring> expected{{"Apesetas", L"Convierte de euros a pesetas"},
+                                                       {"Aeuros", L"Convierte de pesetas a euros"},
+                                                       {"Punto", L"Escribe la coma decimal"},
+                                                       {"Borrar", L"Borra la pantalla"}};
+    EXPECT_EQ(told, expected);
+}
+
+// A refusal's message box opens where it does not cover the display, on the
+// screen's free part, wherever the converter stands.
+struct RefusalPlaceCase {
+    const char *rule;
+    // The converter's top-left corner, as a fraction of the free part's
+    // width and height the window leaves.
+    double across, down;
+};
+
+void PrintTo(const RefusalPlaceCase &c, std::ostream *os)
+{
+    *os << '"' << c.rule << '"';
+}
+
+const RefusalPlaceCase RefusalPlaceCases[] = {
+    {"in the middle of the screen", 0.5, 0.5},
+    {"at the top left", 0.0, 0.0},
+    {"at the bottom: the box goes above the display", 0.5, 1.0},
+    {"at the bottom right", 1.0, 1.0},
+};
+
+class RefusalBox : public testing::TestWithParam<RefusalPlaceCase>
+{};
+
+} // namespace
+
+namespace converter {
+void PrintTo(const ScreenPoint &p, std::ostream *os)
+{
+    *os << '(' << p.x << ", " << p.y << ')';
+}
+} // namespace converter
+
+namespace {
+
+bool overlap(const RECT &a, const RECT &b)
+{
+    RECT both;
+    return IntersectRect(&both, &a, &b);
+}
+
+TEST_P(RefusalBox, LeavesTheDisplayInSight)
+{
+    const RefusalPlaceCase &c = GetParam();
+    Divisalix program;
+    const RECT area = driven::workArea(), window = driven::frame(program.converter());
+    const int x = area.left + int(c.across * (area.right - area.left - (window.right - window.left)));
+    const int y = area.top + int(c.down * (area.bottom - area.top - (window.bottom - window.top)));
+    SetWindowPos(program.converter(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ASSERT_TRUE(driven::waitFor([&] { return driven::frame(program.converter()).left == x; }));
+    run(program, {"Borrar", "Aeuros"});
+    ASSERT_EQ(program.takeMessages(), refusal(converter::NotANumberMessage)) << c.rule;
+    ASSERT_EQ(program.messageFrames().size(), 1u);
+    const RECT box = program.messageFrames().front(), display = driven::frame(program.display());
+    EXPECT_FALSE(overlap(box, display)) << c.rule;
+    // Just where the rule puts it, not where the system would centre it.
+    const auto screenRect = [](const RECT &r) {
+        return converter::ScreenRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
+    const converter::ScreenPoint expected =
+        converter::placeRefusal(screenRect(driven::frame(program.converter())), screenRect(display),
+                                box.right - box.left, box.bottom - box.top, screenRect(area));
+    EXPECT_EQ((converter::ScreenPoint{box.left, box.top}), expected) << c.rule;
+    EXPECT_GE(box.left, area.left) << c.rule;
+    EXPECT_LE(box.right, area.right) << c.rule;
+    EXPECT_GE(box.top, area.top) << c.rule;
+    EXPECT_LE(box.bottom, area.bottom) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, RefusalBox, testing::ValuesIn(RefusalPlaceCases));
 
 // Typing and pasting as a user does: what would make the display longer
 // than 1000 characters is refused whole, and said.

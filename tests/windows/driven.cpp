@@ -4,6 +4,8 @@
 
 #include "tests/windows/win32.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -13,6 +15,7 @@ namespace {
 struct Search {
     DWORD process;
     const wchar_t *className;
+    bool hiddenToo;
     std::vector<HWND> found;
 };
 
@@ -23,7 +26,8 @@ BOOL CALLBACK collect(HWND window, LPARAM parameter)
     GetWindowThreadProcessId(window, &process);
     wchar_t name[64];
     GetClassNameW(window, name, 64);
-    if (process == search->process && IsWindowVisible(window) && lstrcmpW(name, search->className) == 0)
+    if (process == search->process && (search->hiddenToo || IsWindowVisible(window))
+        && lstrcmpW(name, search->className) == 0)
         search->found.push_back(window);
     return TRUE;
 }
@@ -84,9 +88,51 @@ HWND Divisalix::key(const std::string &name) const
 
 std::vector<HWND> Divisalix::windows(const wchar_t *className) const
 {
-    Search search{m_process.dwProcessId, className, {}};
+    Search search{m_process.dwProcessId, className, false, {}};
     EnumWindows(collect, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+std::vector<HWND> Divisalix::allWindows(const wchar_t *className) const
+{
+    Search search{m_process.dwProcessId, className, true, {}};
+    EnumWindows(collect, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<Divisalix::Tool> Divisalix::tools(HWND tooltip) const
+{
+    // One block in the program: the tool's record, then room for its text.
+    constexpr std::size_t TextRoom = 1024;
+    const std::size_t size = sizeof(TOOLINFOW) + TextRoom * sizeof(wchar_t);
+    char *remote = static_cast<char *>(
+        VirtualAllocEx(m_process.hProcess, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (!remote)
+        throw std::runtime_error("no memory in divisalix.exe");
+    auto *remoteText = reinterpret_cast<wchar_t *>(remote + sizeof(TOOLINFOW));
+    std::vector<Tool> found;
+    DWORD_PTR count = 0;
+    SendMessageTimeoutW(tooltip, TTM_GETTOOLCOUNT, 0, 0, SMTO_NORMAL, 5000, &count);
+    for (DWORD_PTR i = 0; i < count; ++i) {
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        DWORD_PTR answer = 0;
+        WriteProcessMemory(m_process.hProcess, remote, &tool, sizeof tool, nullptr);
+        SendMessageTimeoutW(tooltip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000, &answer);
+        ReadProcessMemory(m_process.hProcess, remote, &tool, sizeof tool, nullptr);
+        const wchar_t none = L'\0';
+        WriteProcessMemory(m_process.hProcess, remoteText, &none, sizeof none, nullptr);
+        tool.lpszText = remoteText;
+        WriteProcessMemory(m_process.hProcess, remote, &tool, sizeof tool, nullptr);
+        SendMessageTimeoutW(tooltip, TTM_GETTEXTW, TextRoom, reinterpret_cast<LPARAM>(remote), SMTO_NORMAL, 5000,
+                            &answer);
+        std::wstring text(TextRoom, L'\0');
+        ReadProcessMemory(m_process.hProcess, remoteText, text.data(), TextRoom * sizeof(wchar_t), nullptr);
+        text.resize(text.find(L'\0'));
+        found.push_back({reinterpret_cast<HWND>(tool.uId), tool.uFlags, text});
+    }
+    VirtualFreeEx(m_process.hProcess, remote, 0, MEM_RELEASE);
+    return found;
 }
 
 HWND Divisalix::about() const
@@ -107,6 +153,8 @@ bool Divisalix::readMessageBox()
         return false;
     const HWND box = boxes.front();
     m_messages.push_back({text(box), text(GetDlgItem(box, 0xFFFF))});
+    // Read once the box has answered: it stands where it opens by then.
+    m_messageFrames.push_back(frame(box));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     waitFor([&] { return !IsWindow(box); });
     return true;
@@ -139,6 +187,23 @@ void Divisalix::focus(HWND window, HWND control)
         input.type = INPUT_MOUSE;
     const int width = GetSystemMetrics(SM_CXSCREEN) - 1, height = GetSystemMetrics(SM_CYSCREEN) - 1;
     click[0].mi.dx = (place.right - 4) * 65535 / width;
+    click[0].mi.dy = (place.top + place.bottom) / 2 * 65535 / height;
+    click[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(3, click, sizeof(INPUT));
+    settle();
+}
+
+void Divisalix::mouseClick(HWND control)
+{
+    RECT place;
+    GetWindowRect(control, &place);
+    INPUT click[3]{};
+    for (INPUT &input : click)
+        input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN) - 1, height = GetSystemMetrics(SM_CYSCREEN) - 1;
+    click[0].mi.dx = (place.left + place.right) / 2 * 65535 / width;
     click[0].mi.dy = (place.top + place.bottom) / 2 * 65535 / height;
     click[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     click[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;

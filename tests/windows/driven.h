@@ -48,6 +48,8 @@ public:
 
     // The program's visible top-level windows of a window class.
     std::vector<HWND> windows(const wchar_t *className) const;
+    // The same, hidden ones too (a tooltip is hidden until it shows).
+    std::vector<HWND> allWindows(const wchar_t *className) const;
     HWND about() const;
     HWND aboutControl(about::Control control) const
     {
@@ -60,6 +62,8 @@ public:
     // Brings `window` to the front, with the focus on `control` when given:
     // the mouse clicks at its right end, where the caret then stands.
     void focus(HWND window, HWND control = nullptr);
+    // A real click of the mouse's left button in the middle of `control`.
+    void mouseClick(HWND control);
     // Keyboard input, as the keyboard gives it, to the focused window.
     void type(const std::wstring &text);
     void press(std::vector<WORD> keys); // held together: {VK_CONTROL, 'V'}
@@ -68,6 +72,18 @@ public:
     void settle();
 
     std::vector<Message> takeMessages();
+    // Where each message box read so far stood on the screen, frame included.
+    const std::vector<RECT> &messageFrames() const { return m_messageFrames; }
+
+    // What a tooltip control of the program holds: each tool's window
+    // (TTF_IDISHWND) and text, read in the program's own memory, as the
+    // control's messages carry pointers.
+    struct Tool {
+        HWND window;
+        UINT flags;
+        std::wstring text;
+    };
+    std::vector<Tool> tools(HWND tooltip) const;
     bool running() const;
     DWORD exitWait(DWORD milliseconds) const { return WaitForSingleObject(m_process.hProcess, milliseconds); }
 
@@ -77,6 +93,7 @@ private:
     PROCESS_INFORMATION m_process{};
     HWND m_converter = nullptr;
     std::vector<Message> m_messages;
+    std::vector<RECT> m_messageFrames;
 };
 
 // A window's text, read through the window's own process.
