@@ -120,10 +120,9 @@ void Acercade::makeControls()
             DWORD style = WS_CHILD | WS_VISIBLE | controlStyle(c.kind);
             if (c.control == Control::cmdOK)
                 style |= BS_DEFPUSHBUTTON;
-            m_controls[static_cast<std::size_t>(c.control)] =
-                CreateWindowExW(picture ? WS_EX_CLIENTEDGE : 0, button ? L"BUTTON" : L"STATIC",
-                                picture ? L"" : wide(c.caption).c_str(), style, 0, 0, 0, 0, m_window,
-                                reinterpret_cast<HMENU>(INT_PTR(controlId(c.control))), instance, nullptr);
+            m_controls[static_cast<std::size_t>(c.control)] = CreateWindowExW(
+                picture ? WS_EX_CLIENTEDGE : 0, button ? L"BUTTON" : L"STATIC", picture ? L"" : wide(c.caption).c_str(),
+                style, 0, 0, 0, 0, m_window, reinterpret_cast<HMENU>(INT_PTR(controlId(c.control))), instance, nullptr);
         }
     }
 }
@@ -134,7 +133,8 @@ void Acercade::layOut(int dpi)
     m_titleFont.reset(widgets_win32::classicFont(about::TitlePointSize, dpi));
     m_versionFont.reset(widgets_win32::classicFont(about::VersionPointSize, dpi));
     m_icon = widgets_win32::applicationIcon(MulDiv(32, dpi, layout::StandardDpi));
-    const SIZE frame = widgets_win32::frameSize(about::ClientWidth, about::ClientHeight, WindowStyle, WindowExStyle, dpi);
+    const SIZE frame =
+        widgets_win32::frameSize(about::ClientWidth, about::ClientHeight, WindowStyle, WindowExStyle, dpi);
     SetWindowPos(m_window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const about::ControlPlace &c : about::ControlPlaces) {
         const HWND made = control(c.control);
@@ -194,19 +194,12 @@ LRESULT Acercade::handle(UINT message, WPARAM wParam, LPARAM lParam)
         paint();
         return 0;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE)
-            m_focus = GetFocus();
-        else if (m_focus && IsChild(m_window, m_focus))
-            SetFocus(m_focus);
+        widgets_win32::keepFocusAcrossActivation(m_window, wParam, m_focus);
         return 0;
-    case WM_DPICHANGED: {
-        const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
-        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        m_dpi = LOWORD(wParam);
+    case WM_DPICHANGED:
+        m_dpi = widgets_win32::movedToNewDpi(m_window, wParam, lParam);
         layOut(m_dpi);
         return 0;
-    }
     case WM_DESTROY:
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
         theWindow = nullptr;

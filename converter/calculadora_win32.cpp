@@ -67,8 +67,9 @@ Calculadora::Calculadora(std::function<void(HWND)> acercaPressed)
     : m_acercaPressed(std::move(acercaPressed))
 {
     registerClass(&Calculadora::windowProc);
-    m_window = CreateWindowExW(WindowExStyle, ClassName, wide(converter::WindowCaption).c_str(), WindowStyle,
-                               CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_window =
+        CreateWindowExW(WindowExStyle, ClassName, wide(converter::WindowCaption).c_str(), WindowStyle, CW_USEDEFAULT,
+                        CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     widgets_win32::windowOpened();
     makeControls();
@@ -106,8 +107,8 @@ void Calculadora::makeControls()
             if (k.tab != tab)
                 continue;
             m_keys[static_cast<std::size_t>(k.key)] = CreateWindowExW(
-                0, L"BUTTON", wide(k.caption).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0,
-                0, m_window, reinterpret_cast<HMENU>(INT_PTR(controlId(k.key))), instance, nullptr);
+                0, L"BUTTON", wide(k.caption).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+                m_window, reinterpret_cast<HMENU>(INT_PTR(controlId(k.key))), instance, nullptr);
         }
     }
     makeTooltips();
@@ -179,19 +180,11 @@ LRESULT Calculadora::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     }
     case WM_ACTIVATE:
-        // Back in the window, the focus returns where the user left it.
-        if (LOWORD(wParam) == WA_INACTIVE)
-            m_focus = GetFocus();
-        else if (m_focus && IsChild(m_window, m_focus))
-            SetFocus(m_focus);
+        widgets_win32::keepFocusAcrossActivation(m_window, wParam, m_focus);
         return 0;
-    case WM_DPICHANGED: {
-        const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
-        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        layOut(LOWORD(wParam));
+    case WM_DPICHANGED:
+        layOut(widgets_win32::movedToNewDpi(m_window, wParam, lParam));
         return 0;
-    }
     case WM_DESTROY: {
         const HWND window = m_window;
         m_window = nullptr;

@@ -8,8 +8,7 @@ namespace {
 // A call of user32 that older systems lack, looked up once.
 template <typename Function> Function user32Call(const char *name)
 {
-    return reinterpret_cast<Function>(
-        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+    return reinterpret_cast<Function>(reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
 }
 
 int desktopDpi()
@@ -50,8 +49,22 @@ SIZE frameSize(int clientTwipsWidth, int clientTwipsHeight, DWORD style, DWORD e
 void placeControl(HWND control, const layout::TwipsRect &place, int dpi)
 {
     const RECT r = toPixels(place, dpi);
-    SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int movedToNewDpi(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    const RECT *suggested = reinterpret_cast<const RECT *>(lParam);
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return LOWORD(wParam);
+}
+
+void keepFocusAcrossActivation(HWND window, WPARAM wParam, HWND &focus)
+{
+    if (LOWORD(wParam) == WA_INACTIVE)
+        focus = GetFocus();
+    else if (focus && IsChild(window, focus))
+        SetFocus(focus);
 }
 
 } // namespace widgets_win32

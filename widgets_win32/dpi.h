@@ -27,4 +27,12 @@ SIZE frameSize(int clientTwipsWidth, int clientTwipsHeight, DWORD style, DWORD e
 // Places `control` at `place`, at `dpi`.
 void placeControl(HWND control, const layout::TwipsRect &place, int dpi);
 
+// A window's answer to WM_DPICHANGED: it goes where Windows suggests, and
+// the new density comes back for the window to lay itself out again.
+int movedToNewDpi(HWND window, WPARAM wParam, LPARAM lParam);
+
+// A window's answer to WM_ACTIVATE: leaving it keeps the control that had
+// the focus in `focus`; coming back gives it the focus again.
+void keepFocusAcrossActivation(HWND window, WPARAM wParam, HWND &focus);
+
 } // namespace widgets_win32
