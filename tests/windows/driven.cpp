@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace driven {
@@ -54,9 +55,19 @@ Divisalix::Divisalix()
     std::wstring commandLine = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &m_process))
-        throw std::runtime_error("divisalix.exe did not start");
+    // Wine on a loaded machine now and then refuses a start right after the
+    // previous case's program has ended; a second try a moment later works.
+    bool started = false;
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (attempt > 0)
+            Sleep(1000);
+        started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                 &startup, &m_process);
+        error = started ? 0 : GetLastError();
+    }
+    if (!started)
+        throw std::runtime_error("divisalix.exe did not start (error " + std::to_string(error) + ")");
     WaitForInputIdle(m_process.hProcess, 10000);
     waitFor([this] {
         const auto found = windows(Calculadora::ClassName);
