@@ -7,6 +7,7 @@
 #include "about/sysinfo.h"
 #include "platform/process.h"
 #include "registry/registry.h"
+#include "widgets_win32/accessible.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/lifetime.h"
 #include "widgets_win32/message.h"
@@ -120,9 +121,14 @@ void Acercade::makeControls()
             DWORD style = WS_CHILD | WS_VISIBLE | controlStyle(c.kind);
             if (c.control == Control::cmdOK)
                 style |= BS_DEFPUSHBUTTON;
-            m_controls[static_cast<std::size_t>(c.control)] = CreateWindowExW(
+            const HWND made = CreateWindowExW(
                 picture ? WS_EX_CLIENTEDGE : 0, button ? L"BUTTON" : L"STATIC", picture ? L"" : wide(c.caption).c_str(),
                 style, 0, 0, 0, 0, m_window, reinterpret_cast<HMENU>(INT_PTR(controlId(c.control))), instance, nullptr);
+            m_controls[static_cast<std::size_t>(c.control)] = made;
+            // The picture has no text for the system to name it by, and the
+            // buttons whose caption says too little have a description.
+            if (picture || !c.description.empty())
+                widgets_win32::describeForScreenReaders(made, picture ? c.caption : std::string_view(), c.description);
         }
     }
 }

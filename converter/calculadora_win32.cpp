@@ -6,6 +6,7 @@
 #include "converter/messages.h"
 #include "converter/numbertext.h"
 #include "converter/refusalplace.h"
+#include "widgets_win32/accessible.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/lifetime.h"
 #include "widgets_win32/message.h"
@@ -65,7 +66,12 @@ void registerClass(WNDPROC windowProc)
 
 Calculadora::Calculadora(std::function<void(HWND)> acercaPressed)
     : m_acercaPressed(std::move(acercaPressed))
+    , m_beep(widgets_win32::warningBeep)
+    , m_announce(widgets_win32::announce)
 {
+    m_reportError = [this](HWND window, std::string_view message) {
+        widgets_win32::showWarning(window, message, [this](SIZE box) { return refusalPlace(box); });
+    };
     registerClass(&Calculadora::windowProc);
     m_window =
         CreateWindowExW(WindowExStyle, ClassName, wide(converter::WindowCaption).c_str(), WindowStyle, CW_USEDEFAULT,
@@ -101,6 +107,9 @@ void Calculadora::makeControls()
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
                                       m_window, reinterpret_cast<HMENU>(DisplayId), instance, nullptr);
             SetWindowSubclass(Display, displayKeys, 0, 0);
+            // A text box is named by the label before it, and this one has none.
+            widgets_win32::describeForScreenReaders(Display, converter::Display.accessibleName,
+                                                    converter::Display.description);
             continue;
         }
         for (const converter::KeyPlace &k : converter::KeyPlaces) {
@@ -109,6 +118,10 @@ void Calculadora::makeControls()
             m_keys[static_cast<std::size_t>(k.key)] = CreateWindowExW(
                 0, L"BUTTON", wide(k.caption).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
                 m_window, reinterpret_cast<HMENU>(INT_PTR(controlId(k.key))), instance, nullptr);
+            // Named by their captions, as the system names buttons; "." and
+            // "C" say more in their descriptions.
+            if (!k.description.empty())
+                widgets_win32::describeForScreenReaders(m_keys[static_cast<std::size_t>(k.key)], {}, k.description);
         }
     }
     makeTooltips();
@@ -236,6 +249,11 @@ void Calculadora::displayChanged()
         return;
     if (converter::fitsDisplay(std::size_t(GetWindowTextLengthW(Display)))) {
         m_lastFitting = widgets_win32::windowText(Display);
+        // Once the result is edited, the description no longer speaks of it.
+        if (!m_announced.empty() && m_lastFitting != m_announced) {
+            m_announced.clear();
+            widgets_win32::changeAccessibleDescription(Display, converter::Display.description);
+        }
         m_lastSelection = DWORD(SendMessageW(Display, EM_GETSEL, 0, 0));
         return;
     }
@@ -248,7 +266,17 @@ void Calculadora::displayChanged()
 
 void Calculadora::refuse(std::string_view message)
 {
-    widgets_win32::showWarning(m_window, message, [this](SIZE box) { return refusalPlace(box); });
+    m_beep();
+    m_reportError(m_window, message);
+}
+
+void Calculadora::announce(std::string_view words)
+{
+    // The focus stays in the display, so a screen reader hears of the result
+    // only through the display's description and an announcement.
+    m_announced = widgets_win32::windowText(Display);
+    widgets_win32::changeAccessibleDescription(Display, words);
+    m_announce(Display, words);
 }
 
 POINT Calculadora::refusalPlace(SIZE box) const
@@ -281,10 +309,14 @@ void Calculadora::keyPressed(Key key)
     // what a key replaced: a conversion in the wrong direction loses no
     // amount. The caret ends after the text, as after typing it.
     const std::wstring shown = wide(*outcome.display);
+    if (!outcome.announcement.empty())
+        m_announced.clear(); // the description changes once, to the new result
     SendMessageW(Display, EM_SETSEL, 0, -1);
     SendMessageW(Display, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
     if (outcome.fields) {
         Cantidad = outcome.fields->cantidad;
         Resultado = outcome.fields->resultado;
     }
+    if (!outcome.announcement.empty())
+        announce(outcome.announcement);
 }

@@ -6,10 +6,11 @@
 // key press with the display's text to the keypad's rules (keypad.h) and
 // writes back what they return as an undoable edit, and keeps the last
 // conversion's amount and result. After a key the display has the focus
-// again; the keys that need it tell what they do in a tooltip. A refused key
-// or edit changes nothing; the window beeps and says why, in a box that
-// leaves the display in sight. Opening the About window is left to the
-// function given at creation.
+// again; the keys that need it tell what they do in a tooltip and to screen
+// readers, and after a conversion the display's description is the result
+// with its unit, also announced. A refused key or edit changes nothing; the
+// window beeps once and says why, in a box that leaves the display in sight.
+// Opening the About window is left to the function given at creation.
 #pragma once
 
 #include "converter/calculadoraform.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class Calculadora
 {
@@ -44,6 +46,16 @@ public:
     HWND window() const { return m_window; }
     void show(int showCommand);
 
+    // The window's links to the user's senses, replaceable so that tests
+    // count what is heard instead of hearing it: the sound of a refusal, the
+    // box that says why, and the announcement of a conversion's result.
+    using Beeper = std::function<void()>;
+    using ErrorReporter = std::function<void(HWND window, std::string_view message)>;
+    using Announcer = std::function<void(HWND display, std::string_view words)>;
+    void setBeeper(Beeper beeper) { m_beep = std::move(beeper); }
+    void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
+    void setAnnouncer(Announcer announcer) { m_announce = std::move(announcer); }
+
     // Whether the message loop should keep `message` from the dialog
     // keyboard handling: Enter and Esc press nothing in this window.
     bool keepsFromDialogKeys(const MSG &message) const;
@@ -58,6 +70,7 @@ private:
     void displayChanged();
     void keyPressed(Key key);
     void refuse(std::string_view message);
+    void announce(std::string_view words);
     POINT refusalPlace(SIZE box) const;
 
     HWND m_window = nullptr;
@@ -68,6 +81,12 @@ private:
     widgets_win32::Font m_font;
     widgets_win32::Background m_background;
     std::function<void(HWND)> m_acercaPressed;
+    Beeper m_beep;
+    ErrorReporter m_reportError;
+    Announcer m_announce;
+    // The display text that the display's description speaks of, while it
+    // is a result; empty otherwise.
+    std::wstring m_announced;
     // The display's text as it was after its last change that fitted: a
     // change beyond the limit is undone to it, whole.
     std::wstring m_lastFitting;

@@ -37,14 +37,28 @@ void showMessage(HWND window, std::string_view text)
     MessageBoxW(window, wide(text).c_str(), MessageTitle, MB_OK);
 }
 
-void showWarning(HWND window, std::string_view text, const MessagePlace &place)
+void warningBeep()
 {
     MessageBeep(MB_ICONWARNING);
+}
+
+void showWarning(HWND window, std::string_view text, const MessagePlace &place)
+{
     if (place) {
         pendingPlace = &place;
         placingHook = SetWindowsHookExW(WH_CBT, placeBox, nullptr, GetCurrentThreadId());
     }
-    MessageBoxW(window, wide(text).c_str(), MessageTitle, MB_OK | MB_ICONWARNING);
+    // MB_ICONWARNING would play the warning's sound a second time: the same
+    // sign, taken from the system's icons, comes without it.
+    const std::wstring message = wide(text);
+    MSGBOXPARAMSW box{};
+    box.cbSize = sizeof box;
+    box.hwndOwner = window;
+    box.lpszText = message.c_str();
+    box.lpszCaption = MessageTitle;
+    box.dwStyle = MB_OK | MB_USERICON;
+    box.lpszIcon = IDI_WARNING;
+    MessageBoxIndirectW(&box);
     if (placingHook) // the box never came to be activated
         UnhookWindowsHookEx(std::exchange(placingHook, nullptr));
     pendingPlace = nullptr;

@@ -21,8 +21,12 @@ void showMessage(HWND window, std::string_view text);
 // size of its frame. Empty: where the system puts it.
 using MessagePlace = std::function<POINT(SIZE frame)>;
 
-// Why a key or an edit changed nothing: the warning's sound, then the
-// message with the warning's sign, at `place` when given.
+// The system's warning sound, which a refusal makes once.
+void warningBeep();
+
+// Why a key or an edit changed nothing: the message with the warning's
+// sign, at `place` when given. The box makes no sound of its own, so that
+// the caller's warningBeep() is the only one heard.
 void showWarning(HWND window, std::string_view text, const MessagePlace &place = {});
 
 } // namespace widgets_win32

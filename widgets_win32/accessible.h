@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// What screen readers are told of the windows' controls, beyond what the
+// system's own accessible objects derive from them. Narrator, NVDA and JAWS
+// read classic controls through Microsoft Active Accessibility: a control
+// answers WM_GETOBJECT with the system's standard object for it, here
+// wrapped so that its name and description come from the window's table.
+// After a conversion the result is told in two ways: the display's
+// description changes (EVENT_OBJECT_DESCRIPTIONCHANGE), and, where the system
+// has UI Automation notifications (Windows 10 1709 on), it is announced.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace widgets_win32 {
+
+// Gives `control` an accessible name and description (UTF-8). An empty one
+// leaves what the system derives: a button's name is its caption without
+// the "&" of its access key, a label's its text.
+void describeForScreenReaders(HWND control, std::string_view name, std::string_view description);
+
+// Changes the description that describeForScreenReaders() gave, and tells
+// the screen readers that follow the control.
+void changeAccessibleDescription(HWND control, std::string_view description);
+
+// Announces `words` on behalf of `control` through UI Automation, where the
+// system offers notifications; elsewhere (Windows 7 and 8, Wine) it does
+// nothing.
+void announce(HWND control, std::string_view words);
+
+} // namespace widgets_win32
