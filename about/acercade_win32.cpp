@@ -4,9 +4,8 @@
 
 #include "about/keyvalue.h"
 #include "about/placement.h"
-#include "about/sysinfo.h"
-#include "platform/process.h"
-#include "registry/registry.h"
+#include "platform/browser_win32.h"
+#include "platform/taskbar_win32.h"
 #include "widgets_win32/accessible.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/lifetime.h"
@@ -14,7 +13,7 @@
 #include "widgets_win32/picture.h"
 #include "widgets_win32/text.h"
 
-#include <shellapi.h>
+#include <utility>
 
 namespace {
 
@@ -30,16 +29,6 @@ Acercade *theWindow = nullptr;
 COLORREF colour(layout::Rgb rgb)
 {
     return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
-// Windows gives a taskbar button to every visible window without an owner.
-// The About window must not belong to the converter, which may close first,
-// so it is owned by a window that is never shown.
-HWND hiddenOwner()
-{
-    static const HWND owner =
-        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    return owner;
 }
 
 void registerClass(WNDPROC windowProc)
@@ -72,10 +61,15 @@ DWORD controlStyle(ControlKind kind)
 
 } // namespace
 
-void Acercade::open(HWND beside)
+Acercade::Services Acercade::systemServices()
+{
+    return {about::Launcher::system(), widgets_win32::showMessage, platform::openAddress};
+}
+
+void Acercade::open(HWND beside, Services services)
 {
     if (!theWindow) {
-        theWindow = new Acercade(beside);
+        theWindow = new Acercade(beside, std::move(services));
         ShowWindow(theWindow->m_window, SW_SHOWNORMAL);
         SetFocus(theWindow->control(Control::cmdOK));
         return;
@@ -89,16 +83,19 @@ void Acercade::open(HWND beside)
     SetForegroundWindow(window);
 }
 
-HWND Acercade::current()
+Acercade *Acercade::current()
 {
-    return theWindow ? theWindow->m_window : nullptr;
+    return theWindow;
 }
 
-Acercade::Acercade(HWND beside)
+Acercade::Acercade(HWND beside, Services services)
+    : m_services(std::move(services))
 {
     registerClass(&Acercade::windowProc);
+    // Owned by a window that is never shown, not by the converter, which
+    // may close first: no taskbar button of its own.
     m_window = CreateWindowExW(WindowExStyle, ClassName, L"", WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                               hiddenOwner(), nullptr, GetModuleHandleW(nullptr), nullptr);
+                               platform::taskbarlessOwner(), nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     widgets_win32::windowOpened();
     makeControls();
@@ -251,28 +248,20 @@ void Acercade::commanded(int id)
 
 void Acercade::openHomePage()
 {
-    // The address in the system's 8-bit code page, as ShellExecuteA takes it.
-    const std::string address(about::HomePage);
-    const HINSTANCE result = ShellExecuteA(m_window, nullptr, address.c_str(), nullptr, "c:\\", SW_SHOWNORMAL);
-    m_homePageResult = reinterpret_cast<std::intptr_t>(result);
-    // Above 32 the shell took it; otherwise the user can still copy the address.
-    if (m_homePageResult <= 32)
-        widgets_win32::showMessage(m_window, about::NoBrowserMessage);
+    m_homePageOpened = m_services.openAddress(m_window, about::HomePage);
+    // Where no browser takes it, the user can still copy the address.
+    if (!m_homePageOpened)
+        m_services.showMessage(m_window, about::NoBrowserMessage);
 }
 
 void Acercade::StartSysInfo()
 {
-    const std::unique_ptr<registry::Registry> registry = registry::systemRegistry();
-    about::StartSysInfo({
-        *registry,
-        platform::fileName,
-        platform::startProgram,
-        [this](const std::string &message) { widgets_win32::showMessage(m_window, message); },
-    });
+    about::StartSysInfo(m_services.launcher,
+                        [this](const std::string &message) { m_services.showMessage(m_window, message); });
 }
 
 bool Acercade::GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
                            std::string &KeyVal)
 {
-    return about::GetKeyValue(*registry::systemRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
+    return about::GetKeyValue(m_services.launcher, KeyRoot, KeyName, SubKeyRef, KeyVal);
 }

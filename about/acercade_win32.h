@@ -7,17 +7,21 @@
 // brings it back to the front, and closing it destroys it. It has no owner
 // among the program's windows, so it stays when the converter closes, and
 // no taskbar button. The work behind its buttons lives in keyvalue.h,
-// sysinfo.h and the platform layer; this class only wires it to the window.
+// sysinfo.h and the platform layer, reached through the window's services;
+// this class only wires it to the window.
 #pragma once
 
 #include "about/acercadeform.h"
+#include "about/sysinfo.h"
 #include "widgets_win32/font.h"
 
 #include <windows.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 class Acercade
 {
@@ -33,18 +37,34 @@ public:
         return control == Control::cmdOK ? IDOK : 300 + static_cast<int>(control);
     }
 
-    // The converter's About key: makes the window beside `beside` if there is
-    // none, and shows it; or brings the open one back and to the front.
-    static void open(HWND beside);
-    // The open About window's handle, if there is one.
-    static HWND current();
+    // The window's links to the system, replaceable as a whole so that tests
+    // neither read the machine's registry, start programs, open browsers nor
+    // wait on a message box.
+    struct Services {
+        about::Launcher launcher;
+        std::function<void(HWND window, std::string_view message)> showMessage;
+        std::function<bool(HWND window, std::string_view address)> openAddress;
+    };
+    static Services systemServices();
+
+    // The converter's About key: makes the window with `services` beside
+    // `beside` if there is none, and shows it; or brings the open one back
+    // and to the front.
+    static void open(HWND beside, Services services = systemServices());
+    // The open About window, if there is one.
+    static Acercade *current();
+
+    HWND window() const { return m_window; }
+    // Whether the home-page button's last press reached a browser, kept as
+    // the window's own record of it; only tests look.
+    bool homePageOpened() const { return m_homePageOpened; }
 
     void StartSysInfo();
     bool GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
                      std::string &KeyVal);
 
 private:
-    explicit Acercade(HWND beside);
+    Acercade(HWND beside, Services services);
     ~Acercade() = default;
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -66,5 +86,6 @@ private:
     widgets_win32::Font m_titleFont;
     widgets_win32::Font m_versionFont;
     HICON m_icon = nullptr;
-    std::intptr_t m_homePageResult = 0; // the shell's answer to the last opening of the home page
+    Services m_services;
+    bool m_homePageOpened = false;
 };

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 //
 // The registry layer on Windows: straight through to advapi32.
-#include "registry/registry.h"
+#include "registry/registry_win32.h"
 
-#include <windows.h>
+#include <utility>
 
 namespace registry {
 namespace {
@@ -17,10 +17,14 @@ HKEY toHkey(RegistryHandle handle)
 class Win32Registry : public Registry
 {
 public:
+    explicit Win32Registry(OpenKeyCall openKey)
+        : m_openKey(std::move(openKey))
+    {}
+
     long openKey(RegistryHandle root, const std::string &name, std::uint32_t access, RegistryHandle &key) override
     {
         HKEY opened = nullptr;
-        const LSTATUS status = RegOpenKeyExA(toHkey(root), name.c_str(), 0, access, &opened);
+        const LSTATUS status = m_openKey(toHkey(root), name.c_str(), 0, access, &opened);
         key = reinterpret_cast<RegistryHandle>(opened);
         return status;
     }
@@ -37,13 +41,21 @@ public:
     }
 
     long closeKey(RegistryHandle key) override { return RegCloseKey(toHkey(key)); }
+
+private:
+    OpenKeyCall m_openKey;
 };
 
 } // namespace
 
+std::unique_ptr<Registry> win32Registry(OpenKeyCall openKey)
+{
+    return std::make_unique<Win32Registry>(std::move(openKey));
+}
+
 std::unique_ptr<Registry> systemRegistry()
 {
-    return std::make_unique<Win32Registry>();
+    return win32Registry(RegOpenKeyExA);
 }
 
 } // namespace registry

@@ -27,8 +27,8 @@ HWND openAbout(Divisalix &program)
 
 bool inside(const RECT &outer, const RECT &inner)
 {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+        && inner.bottom <= outer.bottom;
 }
 
 bool overlap(const RECT &a, const RECT &b)
@@ -91,8 +91,8 @@ TEST(About, LaysOutItsTableAtTheScreensDensity)
 TEST(About, EscapeAndEnterCloseItAndTheAboutKeyOpensItAgain)
 {
     Divisalix program;
-    for (const std::vector<WORD> &key : {std::vector<WORD>{VK_ESCAPE}, std::vector<WORD>{VK_TAB, VK_ESCAPE},
-                                         std::vector<WORD>{VK_RETURN}}) {
+    for (const std::vector<WORD> &key :
+         {std::vector<WORD>{VK_ESCAPE}, std::vector<WORD>{VK_TAB, VK_ESCAPE}, std::vector<WORD>{VK_RETURN}}) {
         const HWND about = openAbout(program);
         ASSERT_TRUE(about);
         EXPECT_EQ(text(program.aboutControl(Control::lblTitle)), L"Divisalia");
@@ -124,7 +124,8 @@ TEST(About, HomePageWithoutABrowserGivesTheAddress)
     ASSERT_TRUE(about);
     program.click(program.aboutControl(Control::Command1));
     const std::vector<driven::Message> expected{
-        {L"Divisalix", L"No se pudo abrir la página de inicio en el navegador. Su dirección es: https://divisalix.org"}};
+        {L"Divisalix",
+         L"No se pudo abrir la página de inicio en el navegador. Su dirección es: https://divisalix.org"}};
     EXPECT_EQ(program.takeMessages(), expected);
     EXPECT_TRUE(IsWindowVisible(about));
 }

@@ -28,7 +28,7 @@ using widgets_win32::wide;
 
 std::vector<Message> refusal(std::string_view message)
 {
-    return {{L"Divisalix", wide(message)}};
+    return {{L"Divisalix", wide(message), driven::Sign::Warning}};
 }
 
 HWND focused(HWND window)
@@ -42,9 +42,9 @@ HWND focused(HWND window)
 // "[Home]", "[Ctrl+V]": the keys held together.
 std::vector<WORD> keysOf(const std::string &step)
 {
-    static const std::map<std::string, WORD> names{
-        {"Home", VK_HOME}, {"End", VK_END}, {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},
-        {"Ctrl", VK_CONTROL}, {"Alt", VK_MENU}, {"Shift", VK_SHIFT}, {"Decimal", VK_DECIMAL}};
+    static const std::map<std::string, WORD> names{{"Home", VK_HOME},     {"End", VK_END},     {"Return", VK_RETURN},
+                                                   {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},     {"Ctrl", VK_CONTROL},
+                                                   {"Alt", VK_MENU},      {"Shift", VK_SHIFT}, {"Decimal", VK_DECIMAL}};
     std::vector<WORD> keys;
     std::istringstream parts(step.substr(1, step.size() - 2));
     for (std::string part; std::getline(parts, part, '+');)
@@ -137,8 +137,9 @@ TEST(Converter, LaysOutItsTableAtTheScreensDensity)
 TEST(Converter, TabFollowsTheKeypadOrder)
 {
     Divisalix program;
-    const std::vector<std::string> expected{"Cero", "Uno",   "Dos",    "Tres",     "Cuatro", "Cinco", "Seis",   "Nueve",
-                                            "Ocho", "Siete", "Borrar", "Apesetas", "Aeuros", "Punto", "Acerca", "Display"};
+    const std::vector<std::string> expected{"Cero",   "Uno",   "Dos",    "Tres",   "Cuatro", "Cinco",
+                                            "Seis",   "Nueve", "Ocho",   "Siete",  "Borrar", "Apesetas",
+                                            "Aeuros", "Punto", "Acerca", "Display"};
     program.focus(program.converter());
     std::vector<std::string> visited;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -467,8 +468,7 @@ TEST_P(DisplayLimit, TakesUpToItsLimitAndRefusesTheRestWhole)
     run(program, c.steps);
     const bool refused = c.expected.empty();
     EXPECT_EQ(text(program.display()), refused ? c.start : c.expected) << c.rule;
-    EXPECT_EQ(program.takeMessages(), refused ? refusal(converter::TooLongMessage) : std::vector<Message>{})
-        << c.rule;
+    EXPECT_EQ(program.takeMessages(), refused ? refusal(converter::TooLongMessage) : std::vector<Message>{}) << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DisplayLimit, testing::ValuesIn(LimitCases));

@@ -5,6 +5,7 @@
 #include "tests/windows/win32.h"
 
 #include <commctrl.h>
+#include <cstdio>
 
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,56 @@ INPUT keyInput(WORD key, bool up)
     input.ki.wVk = key;
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     return input;
+}
+
+BOOL CALLBACK findIcon(HWND control, LPARAM parameter)
+{
+    DWORD_PTR icon = 0;
+    if ((GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+        SendMessageTimeoutW(control, STM_GETICON, 0, 0, SMTO_NORMAL, 5000, &icon);
+    if (icon)
+        *reinterpret_cast<HWND *>(parameter) = control;
+    return icon == 0;
+}
+
+// The pixels of a screen rectangle, row by row.
+std::vector<COLORREF> pixelsOf(HDC source, int x, int y, int width, int height)
+{
+    std::vector<COLORREF> pixels;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            pixels.push_back(GetPixel(source, x + column, y + row));
+    return pixels;
+}
+
+// The sign beside a message box's text, as the screen shows it: an icon's
+// handle means nothing in another process, its picture does.
+Sign signOf(HWND box)
+{
+    HWND control = nullptr;
+    EnumChildWindows(box, findIcon, reinterpret_cast<LPARAM>(&control));
+    if (!control)
+        return Sign::None;
+    RECT place;
+    GetWindowRect(control, &place);
+    const int width = place.right - place.left, height = place.bottom - place.top;
+    const HDC screen = GetDC(nullptr);
+    const std::vector<COLORREF> shown = pixelsOf(screen, place.left, place.top, width, height);
+    // The warning sign drawn here at the same size, on the box's background.
+    const HDC drawn = CreateCompatibleDC(screen);
+    const HBITMAP canvas = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ before = SelectObject(drawn, canvas);
+    const HBRUSH background = CreateSolidBrush(shown.front());
+    const RECT all{0, 0, width, height};
+    FillRect(drawn, &all, background);
+    DrawIconEx(drawn, 0, 0, LoadIconW(nullptr, IDI_WARNING), width, height, 0, nullptr, DI_NORMAL);
+    const bool warning = pixelsOf(drawn, 0, 0, width, height) == shown;
+    SelectObject(drawn, before);
+    DeleteObject(background);
+    DeleteObject(canvas);
+    DeleteDC(drawn);
+    ReleaseDC(nullptr, screen);
+    return warning ? Sign::Warning : Sign::Other;
 }
 
 } // namespace
@@ -163,7 +214,7 @@ bool Divisalix::readMessageBox()
     if (boxes.empty())
         return false;
     const HWND box = boxes.front();
-    m_messages.push_back({text(box), text(GetDlgItem(box, 0xFFFF))});
+    m_messages.push_back({text(box), text(GetDlgItem(box, 0xFFFF)), signOf(box)});
     // Read once the box has answered: it stands where it opens by then.
     m_messageFrames.push_back(frame(box));
     PostMessageW(box, WM_COMMAND, IDOK, 0);

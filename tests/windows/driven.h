@@ -19,15 +19,20 @@
 
 namespace driven {
 
+// The sign beside a message box's text.
+enum class Sign { None, Warning, Other };
+
 // What a message box said.
 struct Message {
     std::wstring title;
     std::wstring text;
+    Sign sign = Sign::None;
     bool operator==(const Message &) const = default;
 };
 inline void PrintTo(const Message &m, std::ostream *os)
 {
-    *os << "{\"" << widgets_win32::utf8(m.title) << "\", \"" << widgets_win32::utf8(m.text) << "\"}";
+    const char *sign = m.sign == Sign::None ? "" : m.sign == Sign::Warning ? ", warning" : ", another sign";
+    *os << "{\"" << widgets_win32::utf8(m.title) << "\", \"" << widgets_win32::utf8(m.text) << '"' << sign << '}';
 }
 
 class Divisalix
@@ -51,10 +56,7 @@ public:
     // The same, hidden ones too (a tooltip is hidden until it shows).
     std::vector<HWND> allWindows(const wchar_t *className) const;
     HWND about() const;
-    HWND aboutControl(about::Control control) const
-    {
-        return GetDlgItem(about(), Acercade::controlId(control));
-    }
+    HWND aboutControl(about::Control control) const { return GetDlgItem(about(), Acercade::controlId(control)); }
 
     // Presses a button with BM_CLICK; a message box it shows is read, closed
     // with OK, and added to messages().

@@ -4,7 +4,9 @@
 // GetKeyValue through the Win32 registry layer, against values the test
 // writes into the real registry.
 #include "about/keyvalue.h"
+#include "about/sysinfo.h"
 #include "registry/registry.h"
+#include "registry/registry_win32.h"
 #include "tests/ruletable.h"
 #include "tests/windows/win32.h"
 
@@ -70,5 +72,33 @@ TEST_P(Win32Table, ReadsTheRealRegistry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, Win32Table, testing::ValuesIn(Cases), tests::ruleName<Win32Case>);
+
+// Where the prefix's user may write HKEY_LOCAL_MACHINE, as under Wine, a
+// wider mask would read just as well: what reaches RegOpenKeyExA is checked
+// on its way there.
+TEST(Win32Registry, OpensKeysForReadingOnly)
+{
+    TestKey key(KeyName);
+    ASSERT_TRUE(key.opened());
+    key.setText("Value", "C:\\Tools");
+    std::vector<REGSAM> asked;
+    about::Launcher launcher = about::Launcher::system();
+    launcher.openRegistry = [&asked] {
+        return registry::win32Registry([&asked](HKEY root, LPCSTR name, DWORD options, REGSAM access, PHKEY opened) {
+            asked.push_back(access);
+            return RegOpenKeyExA(root, name, options, access, opened);
+        });
+    };
+    std::string keyVal;
+    EXPECT_TRUE(about::GetKeyValue(launcher, registry::HkeyLocalMachine, KeyName, "Value", keyVal));
+    EXPECT_EQ(keyVal, "C:\\Tools");
+    // And the launcher's own lookups, one or two as the machine has them.
+    launcher.startProgram = [](const std::string &) { return false; };
+    about::StartSysInfo(launcher, [](const std::string &) {});
+
+    ASSERT_GE(asked.size(), 2u);
+    for (const REGSAM access : asked)
+        EXPECT_EQ(access, REGSAM(KEY_READ)) << "0x20019: read control, query, enumerate, notify";
+}
 
 } // namespace

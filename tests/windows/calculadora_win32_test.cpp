@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+//
+// The Windows converter window in the test's own process, with what reaches
+// the user's senses replaced: over the shared key cases, each refusal beeps
+// once and is told once, each conversion is announced once, and nothing
+// else is heard. What the keys write is the driver's to check, against the
+// real program.
+#include "converter/calculadora_win32.h"
+#include "converter/keypad.h"
+#include "converter/messages.h"
+#include "tests/keycases.h"
+#include "widgets_win32/text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using converter::Key;
+using widgets_win32::wide;
+
+class ConverterWindow
+{
+public:
+    ConverterWindow()
+        : m_window([](HWND) {})
+    {
+        m_window.setBeeper([this] { ++beeps; });
+        m_window.setErrorReporter([this](HWND, std::string_view message) { messages.emplace_back(message); });
+        m_window.setAnnouncer([this](HWND display, std::string_view words) {
+            EXPECT_EQ(display, this->display());
+            announced.emplace_back(words);
+        });
+        // Never shown: Wine waits for the X server at each shown window's
+        // end, and nothing here needs the screen.
+    }
+
+    HWND display() const { return GetDlgItem(m_window.window(), Calculadora::DisplayId); }
+    std::string text() const { return widgets_win32::utf8(widgets_win32::windowText(display())); }
+
+    void press(Key key)
+    {
+        SendMessageW(GetDlgItem(m_window.window(), Calculadora::controlId(key)), BM_CLICK, 0, 0);
+        pump();
+    }
+    // As typing or a paste puts it at the caret.
+    void type(std::string_view text)
+    {
+        SendMessageW(display(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text).c_str()));
+        pump();
+    }
+    void caretHome() { SendMessageW(display(), EM_SETSEL, 0, 0); }
+
+    int beeps = 0;
+    std::vector<std::string> messages;
+    std::vector<std::string> announced;
+
+private:
+    // What the window posted to itself, as its message loop would take it.
+    static void pump()
+    {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+    Calculadora m_window;
+};
+
+std::optional<Key> keyNamed(const std::string &name)
+{
+    for (const converter::KeyPlace &k : converter::KeyPlaces)
+        if (k.name == name)
+            return k.key;
+    return std::nullopt;
+}
+
+bool isConversion(const std::string &step)
+{
+    return step == "Aeuros" || step == "Apesetas";
+}
+
+class KeyCases : public testing::TestWithParam<KeyCase>
+{};
+
+TEST_P(KeyCases, OneBeepPerRefusalOneAnnouncementPerConversion)
+{
+    const KeyCase &c = GetParam();
+    ConverterWindow window;
+    for (const std::string &step : c.steps) {
+        if (step.starts_with('>'))
+            window.type(step.substr(1));
+        else if (step == "[Home]")
+            window.caretHome();
+        else if (const auto key = keyNamed(step))
+            window.press(*key);
+        else
+            FAIL() << "no such step here: " << step;
+    }
+    EXPECT_EQ(window.text(), c.display);
+    const std::vector<std::string> told = c.message.empty() ? std::vector<std::string>{} : std::vector{c.message};
+    EXPECT_EQ(window.messages, told);
+    EXPECT_EQ(window.beeps, int(told.size()));
+    // In these rows only a conversion is ever refused.
+    const auto conversions = std::count_if(c.steps.begin(), c.steps.end(), isConversion);
+    ASSERT_EQ(window.announced.size(), std::size_t(conversions) - told.size());
+    if (!window.announced.empty() && told.empty() && isConversion(c.steps.back())) {
+        EXPECT_TRUE(window.announced.back().starts_with(c.display + " ")) << window.announced.back();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)),
+                         [](const testing::TestParamInfo<KeyCase> &info) {
+                             return "row" + std::to_string(info.index);
+                         });
+
+TEST(ConverterWindowAnnouncements, EachConversionItsResultWithItsUnit)
+{
+    ConverterWindow window;
+    for (const Key key : {Key::Uno, Key::Cero, Key::Cero, Key::Cero, Key::Aeuros, Key::Apesetas})
+        window.press(key);
+    EXPECT_EQ(window.announced, (std::vector<std::string>{"6,01 euros", "999,98 pesetas"}));
+    EXPECT_EQ(window.beeps, 0);
+}
+
+TEST(ConverterWindowRefusals, TooLongATextBeepsOnceWhetherTypedOrKeyed)
+{
+    ConverterWindow window;
+    window.type(std::string(converter::MaxDisplayLength + 1, '1'));
+    EXPECT_EQ(window.text(), "");
+    EXPECT_EQ(window.messages, std::vector<std::string>{std::string(converter::TooLongMessage)});
+    EXPECT_EQ(window.beeps, 1);
+
+    window.type(std::string(converter::MaxDisplayLength, '1'));
+    window.press(Key::Uno);
+    EXPECT_EQ(window.text(), std::string(converter::MaxDisplayLength, '1'));
+    EXPECT_EQ(window.messages.size(), 2u);
+    EXPECT_EQ(window.beeps, 2);
+    EXPECT_TRUE(window.announced.empty());
+}
+
+} // namespace
