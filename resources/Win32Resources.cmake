@@ -3,7 +3,8 @@
 #
 # The Windows program's resources (divisalix_win32.rc). The pictures go in
 # as Windows bitmaps and an icon file made from the committed ones when
-# building, so that the program shows them without decoding a JPEG or PNG.
+# building, so that the program shows them without decoding a JPEG or PNG
+# (only the icon's largest image, for Explorer, is a PNG).
 # The background only as far as the converter window shows it: the window
 # is 331 x 252 pixels at 96 dots per inch and cannot be resized.
 find_program(DIVISALIX_IMAGEMAGICK NAMES convert-im6.q16 magick REQUIRED
@@ -21,15 +22,30 @@ foreach(picture background.jpg:background.bmp:331x252 background@2x.jpg:backgrou
         COMMENT "Making ${to}")
     list(APPEND _pictures ${CMAKE_CURRENT_BINARY_DIR}/${to})
 endforeach()
-# The icon's 16- and 32-pixel images as in divisalix.ico, and the 64-pixel one
-# for screens at twice the usual density.
-add_custom_command(OUTPUT divisalix-all-sizes.ico
-    COMMAND ${DIVISALIX_IMAGEMAGICK} ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-16.png
-            ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-32.png ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-64.png
-            divisalix-all-sizes.ico
-    DEPENDS divisalix-16.png divisalix-32.png divisalix-64.png
-    COMMENT "Making divisalix-all-sizes.ico")
-list(APPEND _pictures ${CMAKE_CURRENT_BINARY_DIR}/divisalix-all-sizes.ico)
+# The program's icon, one for the executable, its windows and its installer,
+# with an image for each usual screen density, so that Windows shows each size
+# as drawn rather than stretched from another: the classic 32 and 16 pixel
+# images in 16 colours, as they are in divisalix.ico (ImageMagick reads them
+# as full colour; -colors 16 gives back the same 16-colour images); 20, 24,
+# 40 and 48 pixels for 120 and 144 dots per inch, reduced from the 256-pixel
+# drawing, and the committed 64, in full colour with transparency; and the
+# drawing itself at 256 pixels, which an icon holds as PNG, for Explorer.
+set(_reduced)
+foreach(size 20 24 40 48)
+    list(APPEND _reduced "(" ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-256.png -resize ${size}x${size} ")")
+endforeach()
+add_custom_command(OUTPUT divisalix-windows.ico
+    COMMAND ${DIVISALIX_IMAGEMAGICK} "(" ${CMAKE_CURRENT_SOURCE_DIR}/divisalix.ico -colors 16 ")"
+            "(" ${_reduced} ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-64.png ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-256.png
+                -depth 8 ")"
+            divisalix-windows.ico
+    DEPENDS divisalix.ico divisalix-64.png divisalix-256.png
+    COMMENT "Making divisalix-windows.ico"
+    VERBATIM)
+list(APPEND _pictures ${CMAKE_CURRENT_BINARY_DIR}/divisalix-windows.ico)
+# The installer gives the Start menu shortcut and the installed programs'
+# entry the same icon (packaging/windows).
+set(DIVISALIX_WINDOWS_ICON ${CMAKE_CURRENT_BINARY_DIR}/divisalix-windows.ico PARENT_SCOPE)
 
 add_library(divisalix_resources_win32 OBJECT divisalix_win32.rc divisalix.manifest)
 # The version record (divisalix.rc, made from divisalix.rc.in) is compiled as
@@ -37,4 +53,4 @@ add_library(divisalix_resources_win32 OBJECT divisalix_win32.rc divisalix.manife
 set_source_files_properties(divisalix.manifest PROPERTIES HEADER_FILE_ONLY ON)
 target_include_directories(divisalix_resources_win32 PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
 set_source_files_properties(divisalix_win32.rc PROPERTIES OBJECT_DEPENDS
-    "${_pictures};${CMAKE_CURRENT_BINARY_DIR}/divisalix.rc;${CMAKE_CURRENT_SOURCE_DIR}/divisalix.manifest;${CMAKE_CURRENT_SOURCE_DIR}/divisalix.ico")
+    "${_pictures};${CMAKE_CURRENT_BINARY_DIR}/divisalix.rc;${CMAKE_CURRENT_SOURCE_DIR}/divisalix.manifest")

@@ -24,7 +24,9 @@ convert background-full.png -resize 439x304 -quality 88 background.jpg
 rm background-full.png
 
 # Icon: a gold coin with the euro sign. The 32 and 16 pixel images keep to
-# 16 colours; the larger ones are for high-density screens and menus.
+# 16 colours; the larger ones are for high-density screens and menus, and the
+# 256-pixel one, the drawing itself, is what the Windows build makes the
+# icon's other sizes from.
 convert -size 256x256 xc:none \
     -fill '#8a6d0b' -draw 'circle 128,128 128,8' \
     -fill '#f2c230' -draw 'circle 128,128 128,24' \
@@ -33,8 +35,10 @@ convert -size 256x256 xc:none \
 for size in 32 16; do
     convert icon-full.png -resize ${size}x${size} -colors 16 PNG8:divisalix-${size}.png
 done
-for size in 64 128; do
-    convert icon-full.png -resize ${size}x${size} -strip divisalix-${size}.png
+# Without ancillary chunks: the 256-pixel image is not resized, and would
+# otherwise carry the time it was drawn, a new file on every run.
+for size in 64 128 256; do
+    convert icon-full.png -resize ${size}x${size} -strip -define png:exclude-chunks=all divisalix-${size}.png
 done
 rm icon-full.png
 convert divisalix-32.png divisalix-16.png -colors 16 divisalix.ico

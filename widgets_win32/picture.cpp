@@ -9,8 +9,8 @@ namespace widgets_win32 {
 
 HICON applicationIcon(int pixels)
 {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(DIVISALIX_ICON_ALL_SIZES),
-                                         IMAGE_ICON, pixels, pixels, LR_DEFAULTCOLOR | LR_SHARED));
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(DIVISALIX_ICON), IMAGE_ICON,
+                                         pixels, pixels, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
 void Background::choose(int dpi)

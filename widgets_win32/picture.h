@@ -9,8 +9,10 @@
 
 namespace widgets_win32 {
 
-// The application icon at `pixels` x `pixels`: 16, 32 and 64 are drawn as
-// they are, other sizes are scaled from the nearest.
+// The application icon at `pixels` x `pixels`: 16, 20, 24, 32, 40, 48, 64 and
+// 256 (16 and 32 at 96 dots per inch, 20 and 40 at 120, 24 and 48 at 144, 32
+// and 64 at 192) are drawn as they are, other sizes are scaled from the
+// nearest.
 HICON applicationIcon(int pixels);
 
 // The converter window's background, drawn at its own size from the top-left

@@ -5,10 +5,11 @@
 // resource compiler too, so only #defines.
 #pragma once
 
-// The executable's icon: 32 and 16 pixels in 16 colours (divisalix.rc).
+// The executable's icon, which its windows show too: the classic 32 and 16
+// pixels in 16 colours, and 20, 24, 40, 48, 64 and 256 in full colour for
+// denser screens and Explorer. Explorer shows the icon with the lowest number
+// as the executable's.
 #define DIVISALIX_ICON 1
-// The same icon with a 64-pixel image as well, for dense screens.
-#define DIVISALIX_ICON_ALL_SIZES 2
 // The converter's background, as far as its window shows it, at 96 dots
 // per inch and at 192.
 #define DIVISALIX_BACKGROUND 101

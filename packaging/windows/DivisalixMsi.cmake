@@ -23,7 +23,10 @@ function(divisalix_add_msi target)
     # absolute paths), so each package is staged in a folder of its own.
     set(_stage ${CMAKE_CURRENT_BINARY_DIR}/${target})
     configure_file(${DIVISALIX_MSI_SOURCE_DIR}/divisalix.wxs.in ${_stage}/divisalix.wxs @ONLY)
-    set(_icon ${PROJECT_SOURCE_DIR}/resources/divisalix.ico)
+    # The program's icon with all its sizes, made with the program
+    # (resources/Win32Resources.cmake), so that the shortcut is as sharp as
+    # the program's windows at any density.
+    set(_icon ${DIVISALIX_WINDOWS_ICON})
     add_custom_command(OUTPUT ${arg_OUTPUT}
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${arg_PROGRAM}> ${_stage}/divisalix.exe
         COMMAND ${CMAKE_COMMAND} -E copy ${_icon} ${_stage}/divisalix.ico
