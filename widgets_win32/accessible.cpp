@@ -31,11 +31,56 @@ bool isSelf(const VARIANT &child)
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
+template <typename Function> Function lookUp(HMODULE module, const char *name)
+{
+    return module ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name))) : nullptr;
+}
+
+// Only from the system's folder: never a DLL planted beside the program.
+HMODULE systemLibrary(const wchar_t *name)
+{
+    return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+// Active Accessibility and the COM it rests on, loaded when a screen reader
+// first asks: at start they would cost every user what only a screen
+// reader's user needs.
+struct ComCalls {
+    decltype(&CreateStdAccessibleObject) createStandardObject = nullptr;
+    decltype(&LresultFromObject) resultFromObject = nullptr;
+    decltype(&CoInitializeEx) initialize = nullptr;
+    decltype(&SysAllocStringLen) allocateString = nullptr;
+    decltype(&SysFreeString) freeString = nullptr;
+
+    bool complete() const
+    {
+        return createStandardObject && resultFromObject && initialize && allocateString && freeString;
+    }
+};
+
+const ComCalls &comCalls()
+{
+    static const ComCalls calls = [] {
+        const HMODULE accessibility = systemLibrary(L"oleacc.dll");
+        const HMODULE com = systemLibrary(L"ole32.dll");
+        const HMODULE automation = systemLibrary(L"oleaut32.dll");
+        ComCalls found;
+        found.createStandardObject =
+            lookUp<decltype(&CreateStdAccessibleObject)>(accessibility, "CreateStdAccessibleObject");
+        found.resultFromObject = lookUp<decltype(&LresultFromObject)>(accessibility, "LresultFromObject");
+        found.initialize = lookUp<decltype(&CoInitializeEx)>(com, "CoInitializeEx");
+        found.allocateString = lookUp<decltype(&SysAllocStringLen)>(automation, "SysAllocStringLen");
+        found.freeString = lookUp<decltype(&SysFreeString)>(automation, "SysFreeString");
+        return found;
+    }();
+    return calls;
+}
+
 HRESULT answer(const std::wstring &text, BSTR *out)
 {
     if (!out)
         return E_INVALIDARG;
-    *out = SysAllocStringLen(text.data(), UINT(text.size()));
+    *out = comCalls().allocateString(text.data(), UINT(text.size()));
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -177,24 +222,21 @@ private:
     LONG m_references = 1;
 };
 
-// The object handed over crosses into the screen reader's process through
-// COM, which this thread joins the first time a reader asks: a program that
-// nobody reads pays nothing for it.
-void joinCom()
-{
-    thread_local const HRESULT joined = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    (void)joined;
-}
-
 LRESULT annotatedObject(HWND control, const SharedAnnotation &annotation, WPARAM wParam)
 {
-    joinCom();
+    const ComCalls &calls = comCalls();
+    if (!calls.complete())
+        return 0;
+    // The object crosses into the screen reader's process through COM,
+    // which this thread joins the first time a reader asks.
+    thread_local const HRESULT joined = calls.initialize(nullptr, COINIT_APARTMENTTHREADED);
+    (void)joined;
     IAccessible *standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void **>(&standard))))
+    if (FAILED(calls.createStandardObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void **>(&standard))))
         return 0;
     auto *annotated = new AnnotatedAccessible(standard, annotation);
-    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, annotated);
+    const LRESULT result = calls.resultFromObject(__uuidof(IAccessible), wParam, annotated);
     annotated->Release();
     return result > 0 ? result : 0;
 }
@@ -232,19 +274,11 @@ struct Notifications {
     RaiseNotificationEvent raise = nullptr;
 };
 
-template <typename Function> Function lookUp(HMODULE module, const char *name)
-{
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 const Notifications &notifications()
 {
     static const Notifications found = [] {
         Notifications calls;
-        // Only from the system's folder: never a DLL planted beside the program.
-        const HMODULE module = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        if (!module)
-            return calls;
+        const HMODULE module = systemLibrary(L"uiautomationcore.dll");
         calls.hostProvider = lookUp<HostProviderFromHwnd>(module, "UiaHostProviderFromHwnd");
         calls.raise = lookUp<RaiseNotificationEvent>(module, "UiaRaiseNotificationEvent");
         return calls;
@@ -280,17 +314,19 @@ void changeAccessibleDescription(HWND control, std::string_view description)
 void announce(HWND control, std::string_view words)
 {
     const Notifications &calls = notifications();
-    if (!calls.hostProvider || !calls.raise)
+    const ComCalls &com = comCalls();
+    if (!calls.hostProvider || !calls.raise || !com.complete())
         return;
     IUnknown *provider = nullptr;
     if (FAILED(calls.hostProvider(control, &provider)) || !provider)
         return;
     const std::wstring text = wide(words);
-    const BSTR spoken = SysAllocStringLen(text.data(), UINT(text.size()));
-    const BSTR activity = SysAllocString(L"Divisalix.Resultado");
+    const std::wstring_view activityName = L"Divisalix.Resultado";
+    const BSTR spoken = com.allocateString(text.data(), UINT(text.size()));
+    const BSTR activity = com.allocateString(activityName.data(), UINT(activityName.size()));
     calls.raise(provider, NotificationKindActionCompleted, NotificationProcessingImportantMostRecent, spoken, activity);
-    SysFreeString(activity);
-    SysFreeString(spoken);
+    com.freeString(activity);
+    com.freeString(spoken);
     provider->Release();
 }
 
