@@ -27,7 +27,9 @@ inline constexpr std::string_view TooLongMessage =
 
 // The message for a refused conversion, naming the character to blame where
 // there is one: "El carácter «x» en la posición 3 no forma parte de un
-// número."; empty for none.
+// número.", the character set apart from the sentence's direction; an
+// invisible one by its code, "El carácter invisible U+200B en la posición 3
+// ..."; empty for none.
 std::string messageFor(const Conversion &conversion);
 
 } // namespace converter

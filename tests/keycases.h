@@ -10,7 +10,8 @@
 // shown on the way, if any. A step is the name of a key to press ("Cero",
 // "Aeuros"), text typed into the display after a '>' (">12"), or a keyboard
 // key for the display in brackets ("[Home]"). Lines starting with '#' and
-// empty lines are left out.
+// empty lines are left out. \uXXXX stands for that character, so that the
+// invisible ones and those that turn text around stay readable here.
 #pragma once
 
 #include <fstream>
@@ -34,6 +35,31 @@ inline void PrintTo(const KeyCase &c, std::ostream *os)
     *os << '"' << c.rule << '"';
 }
 
+// The text with each \uXXXX replaced by that character, in UTF-8.
+inline std::string withEscapesRead(const std::string &text)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\\u") != 0 || i + 6 > text.size()) {
+            result += text[i];
+            continue;
+        }
+        const unsigned long code = std::stoul(text.substr(i + 2, 4), nullptr, 16);
+        if (code < 0x80) {
+            result += char(code);
+        } else if (code < 0x800) {
+            result += char(0xC0 | (code >> 6));
+            result += char(0x80 | (code & 0x3F));
+        } else {
+            result += char(0xE0 | (code >> 12));
+            result += char(0x80 | ((code >> 6) & 0x3F));
+            result += char(0x80 | (code & 0x3F));
+        }
+        i += 5;
+    }
+    return result;
+}
+
 inline std::vector<KeyCase> readKeyCases(const std::string &file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -49,7 +75,7 @@ inline std::vector<KeyCase> readKeyCases(const std::string &file)
         std::vector<std::string> fields;
         std::istringstream row(line);
         for (std::string field; std::getline(row, field, '\t');)
-            fields.push_back(field);
+            fields.push_back(withEscapesRead(field));
         const std::string &display = fields.size() >= 3 ? fields[2] : std::string();
         if (fields.size() < 3 || fields.size() > 4 || display.size() < 2 || display.front() != '"'
             || display.back() != '"')

@@ -205,7 +205,7 @@ def refusal_is_told_in_spanish(app, converter, text):
     if box.getRole() != pyatspi.ROLE_ALERT:
         fail("the message box is a %r, not an alert" % box.getRoleName())
     # "999,98,,": the second comma is the seventh character.
-    message = "El carácter «,» en la posición 7 no forma parte de un número."
+    message = "El carácter «\u2068,\u2069» en la posición 7 no forma parte de un número."
     said = [text for text in map(said_by, descendants(box)) if text]
     if message not in said:
         fail("the message box does not say %r; it says %r" % (message, said))

@@ -25,7 +25,7 @@ const QString InPesetasMessage = QStringLiteral("Este importe está en pesetas: 
 const QString InEurosMessage = QStringLiteral("Este importe está en euros: para pasarlo a pesetas pulse Pts.");
 QString strayAt(const QString &character, int position)
 {
-    return QStringLiteral("El carácter «%1» en la posición %2 no forma parte de un número.")
+    return QStringLiteral("El carácter «\u2068%1\u2069» en la posición %2 no forma parte de un número.")
         .arg(character)
         .arg(position);
 }
@@ -106,7 +106,14 @@ void CalculadoraTest::run(const QStringList &steps)
     for (const QString &step : steps) {
         if (step.startsWith(u'>')) {
             display()->setFocus();
-            QTest::keyClicks(display(), step.mid(1));
+            // keyClicks() knows only the keys of a US keyboard; the others
+            // come as text, as an input method gives them.
+            for (const QChar c : step.mid(1)) {
+                if (c.unicode() < 0x80)
+                    QTest::keyClick(display(), c.toLatin1());
+                else
+                    QTest::sendKeyEvent(QTest::Click, display(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
         } else if (step.startsWith(u'[') && step.endsWith(u']')) {
             const QKeyCombination pressed = QKeySequence(step.mid(1, step.size() - 2))[0];
             display()->setFocus();
