@@ -38,5 +38,9 @@ TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev fil
 # install with Wine's msiexec.
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine64
                        imagemagick xvfb wixl)
+# A release: the Debian package (dpkg-dev), and the Windows program and its
+# installer cross-built, their pictures made by ImageMagick.
+RELEASE_PACKAGES=(dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev imagemagick
+                  wixl)
 # The fuzz targets need clang and its sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: MIT
 #
 # Installs what is missing, builds, and runs every test: the suite, the same
-# suite under the sanitizers, each fuzz target for a few seconds, and the
-# Windows side under Wine, each in the build folder of its preset.
+# suite under the sanitizers, each fuzz target for a few seconds, the
+# Windows side under Wine, each in the build folder of its preset, and
+# whether the release's program and package come out the same when built
+# again elsewhere.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -28,3 +30,6 @@ echo "== windows"
 cmake --preset windows >/dev/null
 cmake --build --preset windows --parallel "$(nproc)"
 ctest --preset windows --parallel "$(nproc)"
+
+echo "== reproducible"
+bash scripts/check-reproducible.sh
