@@ -151,6 +151,14 @@ const ConversionCase Conversions[] = {
      Stray},
     {"a mark that is no mark", "5 euritos", P,
      "El carácter «\u2068e\u2069» en la posición 3 no forma parte de un número.", Stray},
+    {"a group of two between points", "1.00.000", E, pointAt(2), Point},
+    // One mark on a side: the second is no part of the number.
+    {"two peseta marks after the amount", "1000 pts pts", E, "El espacio en la posición 5 no forma parte de un número.",
+     Stray},
+    {"a euro and a peseta mark after the amount", "1000 \u20AC pts", E,
+     "El espacio en la posición 5 no forma parte de un número.", Stray},
+    {"two euro marks after the amount", "5 EUR EUR", P,
+     "El carácter «\u2068E\u2069» en la posición 3 no forma parte de un número.", Stray},
     {"a control character", "5\x01", E, "Un carácter de control en la posición 2 no forma parte de un número.", Stray},
     // Invisible characters are named by their code, and nothing quoted can
     // turn the sentence around.
