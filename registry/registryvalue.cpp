@@ -5,7 +5,7 @@
 // hex:01,02, hex(N):... and "name"=-, read a character at a time.
 #include "registry/registryvalue.h"
 
-#include "registry/registryexport_internal.h"
+#include "registry/exportlines.h"
 
 namespace registry {
 namespace {

@@ -14,6 +14,8 @@
 // invisible ones and those that turn text around stay readable here.
 #pragma once
 
+#include "registry/textencoding.h"
+
 #include <fstream>
 #include <sstream>
 #include <ostream>
@@ -44,17 +46,7 @@ inline std::string withEscapesRead(const std::string &text)
             result += text[i];
             continue;
         }
-        const unsigned long code = std::stoul(text.substr(i + 2, 4), nullptr, 16);
-        if (code < 0x80) {
-            result += char(code);
-        } else if (code < 0x800) {
-            result += char(0xC0 | (code >> 6));
-            result += char(0x80 | (code & 0x3F));
-        } else {
-            result += char(0xE0 | (code >> 12));
-            result += char(0x80 | ((code >> 6) & 0x3F));
-            result += char(0x80 | (code & 0x3F));
-        }
+        registry::appendUtf8(result, char32_t(std::stoul(text.substr(i + 2, 4), nullptr, 16)));
         i += 5;
     }
     return result;

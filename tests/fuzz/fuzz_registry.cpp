@@ -12,6 +12,7 @@
 // export cut off at any byte must read the value whole or not at all.
 #include "about/keyvalue.h"
 #include "registry/registrystore.h"
+#include "registry/textencoding.h"
 
 #include "tests/registrytext.h"
 
@@ -41,21 +42,6 @@ std::string printable(FuzzedDataProvider &data, bool key)
     return text;
 }
 
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    } else if (c < 0x10000) {
-        out += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                static_cast<char>(0x80 | (c & 0x3F))};
-    } else {
-        out += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-                static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-    }
-}
-
 // Well-formed UTF-8 from the rest of the bytes: mostly ASCII (zeros and line
 // ends included), any other character now and then.
 std::string text(FuzzedDataProvider &data)
@@ -70,7 +56,7 @@ std::string text(FuzzedDataProvider &data)
         char32_t c = 0x80 + (((b & 0x7Fu) << 16) | data.ConsumeIntegral<std::uint16_t>()) % (0x110000 - 0x80);
         if (c >= 0xD800 && c <= 0xDFFF)
             c += 0x800;
-        appendUtf8(out, c);
+        registry::appendUtf8(out, c);
     }
     return out;
 }

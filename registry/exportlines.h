@@ -1,17 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// What the two halves of the export reader share: the file's lines as a
-// stream of characters (registryexport.cpp), read by the key headers there
-// and by the value lines (registryvalue.cpp) with the same idea of a blank
-// and of letter case. Only those two files include it.
+// The lines of a registry export, as its reader takes them: the physical
+// lines of a UTF-8 or UTF-16LE file, and a logical line's characters across
+// its backslash continuations, with the registry editor's idea of a blank
+// and of letter case. The key headers (registryexport.cpp) and the value
+// lines (registryvalue.cpp) are read through them.
 //
 // Nothing here copies a line: a line is decoded a character at a time as it
 // is read, so that a 16 MiB line in UTF-16 costs no more than a short one.
 #pragma once
 
+#include "registry/textencoding.h"
+
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,37 +34,6 @@ constexpr char lowerAsciiChar(char c)
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b);
-
-// Whether `name` is a key below `parent`: "a\b\c" is below "a" and "a\b".
-bool isBelow(std::string_view name, std::string_view parent);
-
-// A line "[HKEY_LOCAL_MACHINE\path]" or "[-HKEY_LOCAL_MACHINE\path]".
-struct KeyHeader {
-    std::string_view path; // "" for the root itself
-    bool deletion = false; // "[-...]": the key and every key below it go
-};
-
-// The header on `line`; nothing for a key of another root or a line that is
-// not a key.
-std::optional<KeyHeader> parseKeyHeader(std::string_view line);
-
-// UTF-16LE code units decoded to UTF-8 as they come; a lone surrogate, or an
-// odd byte left at the end, becomes U+FFFD.
-class Utf16Decoder
-{
-public:
-    // Feeds one byte; appends to `out` what it completes.
-    void feed(unsigned char byte, std::string &out);
-    // Feeds one whole unit, when no byte is waiting.
-    void feedUnit(char32_t unit, std::string &out) { emit(unit, out); }
-    // Ends the text: appends what is left undecoded, as U+FFFD.
-    void finish(std::string &out);
-
-private:
-    void emit(char32_t unit, std::string &out);
-    int m_lowByte = -1;  // the first byte of a unit, waiting for its second
-    char32_t m_high = 0; // a high surrogate, waiting for its low one
-};
 
 // One line of the file as it lies there, in the file's encoding, with the
 // blanks at either end left out.
