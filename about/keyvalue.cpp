@@ -8,7 +8,7 @@
 namespace about {
 namespace {
 
-constexpr std::uint32_t BufferSize = 1024;
+constexpr std::uint32_t BufferSize = ValueCapacity;
 
 // The text up to its first zero: a text stored without a terminating zero
 // stays whole, and one with a zero inside ends there, as it would for every

@@ -6,6 +6,7 @@
 // file, and reading a value back as text.
 #pragma once
 
+#include "about/keyvalue.h"
 #include "registry/registrystore.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ inline const std::string Absent = "absent";
 // The value `valueName` of the open key `key` as text, up to its first zero,
 // through a buffer of `capacity` bytes; Absent when the query fails.
 inline std::string queryText(registry::Registry &registry, registry::RegistryHandle key, const std::string &valueName,
-                             std::uint32_t capacity = 1024)
+                             std::uint32_t capacity = about::ValueCapacity)
 {
     std::vector<unsigned char> data(capacity + 1, 0);
     std::uint32_t size = capacity, type = 0;
@@ -39,7 +40,7 @@ inline std::string queryText(registry::Registry &registry, registry::RegistryHan
 // Opens `keyName` under HKEY_LOCAL_MACHINE, reads its value `valueName` with
 // queryText, and closes the key; Absent when the key does not open.
 inline std::string readText(registry::Registry &registry, const std::string &keyName, const std::string &valueName,
-                            std::uint32_t capacity = 1024)
+                            std::uint32_t capacity = about::ValueCapacity)
 {
     registry::RegistryHandle key = 0;
     if (registry.openKey(registry::HkeyLocalMachine, keyName, registry::KeyRead, key) != registry::ErrorSuccess)

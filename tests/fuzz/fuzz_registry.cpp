@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     // on the form.
     auto registry = registrytext::storeOf(form);
     std::string keyVal = "held before the call";
-    const bool fits = value.size() + 1 <= 1024;
+    const bool fits = value.size() + 1 <= about::ValueCapacity;
     check(about::GetKeyValue(registry, registry::HkeyLocalMachine, lookedUpKey, lookedUpName, keyVal) == fits);
     check(keyVal == (fits ? value.substr(0, value.find('\0')) : ""));
     check(registry.openKeyCount() == 0);

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+#include "about/keyvalue.h"
 #include "registry/registryexport.h"
 
 #include "tests/registrytext.h"
@@ -321,11 +322,11 @@ TEST(ReadExportedValue, KeepsNoMoreThanTheCallerTakesAndTellsTheWholeSize)
         {"a huge text in a UTF-8 file", V5 + key + "\"" + huge + "\"\r\n", huge.size() + 1, huge.substr(0, 1024)},
     };
     for (const auto &c : cases) {
-        const auto value = readExportedValue(c.file, "K", "v", 1024);
+        const auto value = readExportedValue(c.file, "K", "v", about::ValueCapacity);
         ASSERT_TRUE(value) << c.rule;
         EXPECT_EQ(value->type, RegSz) << c.rule;
         EXPECT_EQ(value->size, c.size) << c.rule;
-        EXPECT_EQ(value->data, c.start.substr(0, 1024)) << c.rule;
+        EXPECT_EQ(value->data, c.start.substr(0, about::ValueCapacity)) << c.rule;
     }
 }
 
@@ -336,7 +337,7 @@ TEST(ReadExportedValue, AHugeValueThatDoesNotParseIsNotThere)
     const std::string huge(1 << 20, 'x');
     for (const std::string &line : {"\"v\"=\"" + huge + "\"junk\n", "\"v\"=\"" + huge + "\n",
                                     "\"v\"=hex(1):" + hexOf(huge) + "\n", "\"v\"=hex:" + hexOf(huge) + ",zz\n"}) {
-        const auto value = readExportedValue(earlier + line, "K", "v", 1024);
+        const auto value = readExportedValue(earlier + line, "K", "v", about::ValueCapacity);
         ASSERT_TRUE(value);
         EXPECT_EQ(value->data, std::string("earlier\0", 8));
     }

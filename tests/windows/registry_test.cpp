@@ -36,9 +36,10 @@ std::string withZero(const std::string &text)
 const Win32Case Cases[] = {
     {"REG_SZ C:\\Tools (9 bytes) comes without its zero", REG_SZ, withZero("C:\\Tools"), KeyName, "Value", true,
      "C:\\Tools"},
-    {"REG_SZ of 1024 bytes with its zero is read", REG_SZ, withZero(std::string(1023, 'x')), KeyName, "Value", true,
-     std::string(1023, 'x')},
-    {"REG_SZ of 1025 bytes does not fit", REG_SZ, withZero(std::string(1024, 'x')), KeyName, "Value", false, ""},
+    {"REG_SZ of 1024 bytes with its zero is read", REG_SZ, withZero(std::string(about::ValueCapacity - 1, 'x')),
+     KeyName, "Value", true, std::string(about::ValueCapacity - 1, 'x')},
+    {"REG_SZ of 1025 bytes does not fit", REG_SZ, withZero(std::string(about::ValueCapacity, 'x')), KeyName, "Value",
+     false, ""},
     {"REG_SZ stored without its zero stays whole", REG_SZ, "C:\\T", KeyName, "Value", true, "C:\\T"},
     {"REG_SZ ends at a zero inside it", REG_SZ, withZero(std::string("C:\\Tools\0\\probe.exe", 18)), KeyName, "Value",
      true, "C:\\Tools"},
