@@ -73,12 +73,10 @@ constexpr std::string_view IsolateEnd = "\u2069";
 // their code.
 std::string characterName(const std::string &c)
 {
-    if (c == " " || c == NoBreakSpace || c == NarrowNoBreakSpace)
-        return "El espacio";
-    if (c == "\t")
-        return "El tabulador";
-    if (c == "\r" || c == "\n")
-        return "El salto de línea";
+    for (const Blank &blank : Blanks) {
+        if (c == blank.text)
+            return std::string(blank.name);
+    }
     if (c.size() == 1 && (static_cast<unsigned char>(c[0]) < 0x20 || c[0] == 0x7F))
         return "Un carácter de control";
     if (const auto code = codePoint(c); code && isFormatCharacter(*code))

@@ -199,9 +199,9 @@ NumberRead blamed(std::string_view text, Blame blame, std::size_t offset)
 // The length in bytes of the blank that starts `text`; 0 when none does.
 std::size_t blankAt(std::string_view text)
 {
-    for (const std::string_view blank : Blanks) {
-        if (text.starts_with(blank))
-            return blank.size();
+    for (const Blank &blank : Blanks) {
+        if (text.starts_with(blank.text))
+            return blank.text.size();
     }
     return 0;
 }
@@ -214,9 +214,9 @@ std::string_view trimBlanks(std::string_view text)
         text.remove_prefix(n);
     for (bool trimmed = true; trimmed && !text.empty();) {
         trimmed = false;
-        for (const std::string_view blank : Blanks) {
-            if (text.ends_with(blank)) {
-                text.remove_suffix(blank.size());
+        for (const Blank &blank : Blanks) {
+            if (text.ends_with(blank.text)) {
+                text.remove_suffix(blank.text.size());
                 trimmed = true;
                 break;
             }

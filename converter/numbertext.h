@@ -24,8 +24,17 @@ inline constexpr std::string_view NoBreakSpace = "\xC2\xA0";
 inline constexpr std::string_view NarrowNoBreakSpace = "\xE2\x80\xAF";
 
 // What a pasted amount may carry around it, and is read past: spaces, tabs,
-// line ends (a spreadsheet cell copies with one) and the two no-break spaces.
-inline constexpr std::string_view Blanks[] = {" ", "\t", "\r", "\n", NoBreakSpace, NarrowNoBreakSpace};
+// line ends (a spreadsheet cell copies with one) and the two no-break spaces;
+// each with the words a message names it by, as it shows nothing between
+// quotes.
+struct Blank {
+    std::string_view text;
+    std::string_view name;
+};
+inline constexpr Blank Blanks[] = {
+    {" ", "El espacio"},         {"\t", "El tabulador"},       {"\r", "El salto de línea"},
+    {"\n", "El salto de línea"}, {NoBreakSpace, "El espacio"}, {NarrowNoBreakSpace, "El espacio"},
+};
 
 // What may group the integer digits in threes instead of the point: a space
 // of either kind. One number uses one kind throughout ("1 000 000").

@@ -109,8 +109,8 @@ TEST(ContradictionMessages, NameTheKeyByItsCaption)
 
 TEST(TooLongMessage, NamesTheLimit)
 {
-    EXPECT_NE(converter::TooLongMessage.find(std::to_string(converter::MaxDisplayLength) + " caracteres"),
-              std::string_view::npos);
+    EXPECT_EQ(converter::TooLongMessage,
+              "El texto es demasiado largo: la pantalla admite 1000 caracteres como máximo.");
 }
 
 } // namespace
