@@ -10,6 +10,7 @@
 #include "widgets/accessiblename.h"
 #include "widgets/classicfont.h"
 #include "widgets/message.h"
+#include "widgets/notice.h"
 #include "widgets/taborder.h"
 #include "widgets/twips.h"
 #include "widgets/windowflags.h"
@@ -91,6 +92,7 @@ Calculadora::Calculadora(QWidget *parent)
 
     makeKeys();
     connectKeys();
+    m_notice = new widgets::Notice(this);
     Display->setFocus();
 }
 
@@ -120,15 +122,18 @@ void Calculadora::makeKeys()
 void Calculadora::connectKeys()
 {
     // After any key the display has the focus, its caret at the end, ready
-    // for the next digit typed: a key pressed with Space after Tab too.
+    // for the next digit typed: a key pressed with Space after Tab too. A
+    // click, or a press through the key's accessible action, leaves the
+    // focus where it was.
     for (const converter::KeyPlace &k : converter::KeyPlaces) {
         connect(key(k.key), &QPushButton::clicked, this, [this, pressed = k.key] {
+            const bool focusReturns = focusWidget() != Display;
             Display->setFocus();
             Display->end(false);
             if (pressed == Key::Acerca)
                 emit acercaPressed();
             else
-                keyPressed(pressed);
+                keyPressed(pressed, focusReturns);
         });
     }
 }
@@ -190,22 +195,28 @@ void Calculadora::refuse(std::string_view message)
     m_reportError(this, fromUtf8(message));
 }
 
-void Calculadora::keyPressed(Key key)
+void Calculadora::keyPressed(Key key, bool focusReturns)
 {
     const converter::KeyOutcome outcome = converter::pressKey(key, Display->text().toStdString());
     if (!outcome.display) {
         refuse(outcome.refusal);
         return;
     }
-    if (!outcome.announcement.empty())
+    if (outcome.announcement.empty()) {
+        writeDisplay(QString::fromStdString(*outcome.display));
+    } else {
         m_announced.clear(); // the description changes once, to the new result
-    writeDisplay(QString::fromStdString(*outcome.display));
+        // The result is told with its unit; the caret's move to its end, told
+        // after a click, would have the bare number read as well.
+        const widgets::CaretMovesUntold untold(Display);
+        writeDisplay(QString::fromStdString(*outcome.display));
+    }
     if (outcome.fields) {
         Cantidad = outcome.fields->cantidad;
         Resultado = outcome.fields->resultado;
     }
     if (!outcome.announcement.empty())
-        announce(QString::fromStdString(outcome.announcement));
+        announce(QString::fromStdString(outcome.announcement), focusReturns);
 }
 
 void Calculadora::writeDisplay(const QString &text)
@@ -225,25 +236,34 @@ void Calculadora::writeDisplay(const QString &text)
     Display->insert(text.mid(same));
 }
 
-void Calculadora::announce(const QString &words)
+void Calculadora::announce(const QString &words, bool focusReturns)
 {
     // Qt 6.4 has no announcement event: the display's description carries
-    // the result with its unit, and its change is what a screen reader
-    // speaks of the focused display.
+    // the result with its unit, read whenever a screen reader presents the
+    // display, as it does when the focus comes back to it from a key.
     m_announced = Display->text();
     if (Display->accessibleDescription() == words) {
         QAccessibleEvent changed(Display, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
     Display->setAccessibleDescription(words);
+    // With the focus staying in the display, its description's change is
+    // told without the new text, which Orca 43 does not speak: the notice
+    // says the result, and only then, so that it is never heard twice.
+    if (focusReturns)
+        m_notice->withdraw();
+    else
+        m_notice->tell(words);
 }
 
 void Calculadora::displayChanged(const QString &text)
 {
-    // Once the result is edited, the description no longer speaks of it.
+    // Once the result is edited, neither the description nor the notice
+    // speaks of it.
     if (!m_announced.isNull() && text != m_announced) {
         m_announced = QString();
         Display->setAccessibleDescription(fromUtf8(converter::Display.description));
+        m_notice->withdraw();
     }
 }
 

@@ -8,8 +8,9 @@
 // keys never take the focus from the display but by Tab. A refused key or
 // edit changes nothing; the window beeps and says why, in a message box that
 // leaves the display in sight (refusalplace.h). A screen reader hears each
-// result with its unit. Opening the About window is left to whoever listens
-// to acercaPressed().
+// result with its unit, once, wherever the focus was: from the display's
+// description, or from a notice (widgets/notice.h). Opening the About window
+// is left to whoever listens to acercaPressed().
 #pragma once
 
 #include "converter/calculadoraform.h"
@@ -24,6 +25,10 @@
 
 class QLineEdit;
 class QPushButton;
+
+namespace widgets {
+class Notice;
+}
 
 class Calculadora : public QWidget
 {
@@ -60,9 +65,11 @@ private:
     void limitDisplayLength();
     void editRefused();
     void refuse(std::string_view message);
-    void keyPressed(Key key);
+    // focusReturns: the key had the focus (Space after Tab), and the display
+    // takes it back.
+    void keyPressed(Key key, bool focusReturns);
     void writeDisplay(const QString &text);
-    void announce(const QString &words);
+    void announce(const QString &words, bool focusReturns);
     void displayChanged(const QString &text);
     QPoint refusalPlace(QSize frame) const;
     QPushButton *key(Key k) const { return m_keys[static_cast<std::size_t>(k)]; }
@@ -74,6 +81,7 @@ private:
     Beeper m_beep;
     bool m_refusalPending = false;
     QString m_announced; // the display text that the display's description speaks of
+    widgets::Notice *m_notice = nullptr;
 
     double Cantidad = 0.0;
     double Resultado = 0.0;

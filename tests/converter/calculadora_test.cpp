@@ -70,11 +70,15 @@ private slots:
     void keysSayWhatTheyDo();
     void windowIsAFrame();
     void resultIsDescribedWithItsUnit();
+    void resultIsNoticedWhereTheFocusStays_data();
+    void resultIsNoticedWhereTheFocusStays();
+    void noticeIsWithdrawnOnceTheResultIsEdited();
 
 private:
     QLineEdit *display() const { return m_window->findChild<QLineEdit *>(QStringLiteral("Display")); }
     QPushButton *key(const QString &name) const { return m_window->findChild<QPushButton *>(name); }
     void run(const QStringList &steps);
+    QString noticeSays() const;
 
     std::unique_ptr<Calculadora> m_window;
     QStringList m_reports;
@@ -604,6 +608,91 @@ void CalculadoraTest::resultIsDescribedWithItsUnit()
         run(s.steps);
         QCOMPARE(display()->accessibleDescription(), QString::fromUtf8(s.description));
     }
+}
+
+// What a screen reader finds of the window's notification: the words of its
+// label while it shows, none while it is hidden. There is one.
+QString CalculadoraTest::noticeSays() const
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
+    QList<QAccessibleInterface *> notices;
+    for (int i = 0; i < window->childCount(); ++i) {
+        if (window->child(i)->role() == QAccessible::Notification)
+            notices << window->child(i);
+    }
+    if (notices.size() != 1) {
+        qWarning("%d notifications in the window", int(notices.size()));
+        return QStringLiteral("?");
+    }
+    QAccessibleInterface *notice = notices.front();
+    if (notice->state().invisible)
+        return QString();
+    if (notice->childCount() != 1 || notice->child(0)->role() != QAccessible::StaticText)
+        return QStringLiteral("?");
+    return notice->child(0)->text(QAccessible::Name);
+}
+
+// A conversion that leaves the focus in the display (a click, the key's
+// accessible press action) shows a notification with the result, which a
+// screen reader speaks as it appears. Space on a key reached with Tab brings
+// the focus back to the display, which a screen reader then presents with
+// its description, the result: a notification would have it said twice.
+void CalculadoraTest::resultIsNoticedWhereTheFocusStays_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("noticed");
+    QTest::newRow("clicked") << "click"
+                             << "6,01 euros";
+    QTest::newRow("accessible press action") << "action"
+                                             << "6,01 euros";
+    QTest::newRow("Space after Tab") << "Space" << QString();
+}
+
+void CalculadoraTest::resultIsNoticedWhereTheFocusStays()
+{
+    QFETCH(QString, pressed);
+    QFETCH(QString, noticed);
+    QCOMPARE(noticeSays(), QString());
+    run({">1000"});
+    QPushButton *euro = key(QStringLiteral("Aeuros"));
+    if (pressed == QLatin1String("click")) {
+        QTest::mouseClick(euro, Qt::LeftButton);
+    } else if (pressed == QLatin1String("Space")) {
+        euro->setFocus();
+        QTest::keyClick(euro, Qt::Key_Space);
+    } else {
+        QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(euro)->actionInterface();
+        QVERIFY(action);
+        action->doAction(QAccessibleActionInterface::pressAction());
+    }
+    // The press action animates the key before it counts.
+    QTRY_COMPARE(display()->text(), QStringLiteral("6,01"));
+    QCOMPARE(QApplication::focusWidget(), display());
+    QCOMPARE(display()->accessibleDescription(), QStringLiteral("6,01 euros"));
+    QCOMPARE(noticeSays(), noticed);
+}
+
+// Once the result is edited, the notification no longer speaks of it; the
+// next conversion shows it again, and one brought about with Space hides it.
+void CalculadoraTest::noticeIsWithdrawnOnceTheResultIsEdited()
+{
+    run({"Uno", "Cero", "Cero", "Cero", "Aeuros"});
+    QCOMPARE(noticeSays(), QStringLiteral("6,01 euros"));
+    run({">5"});
+    QCOMPARE(display()->text(), QStringLiteral("6,015"));
+    QCOMPARE(noticeSays(), QString());
+    run({"Apesetas"});
+    QCOMPARE(noticeSays(), QStringLiteral("1000,81 pesetas"));
+    key(QStringLiteral("Aeuros"))->setFocus();
+    QTest::keyClick(key(QStringLiteral("Aeuros")), Qt::Key_Space);
+    QCOMPARE(display()->text(), QStringLiteral("6,01"));
+    QCOMPARE(display()->accessibleDescription(), QStringLiteral("6,01 euros"));
+    QCOMPARE(noticeSays(), QString());
+    run({"Borrar"});
+    QCOMPARE(noticeSays(), QString());
+    run({"Aeuros"}); // refused: nothing to say but the message
+    QCOMPARE(noticeSays(), QString());
+    QCOMPARE(m_reports, QStringList{NotANumberMessage});
 }
 
 QTEST_MAIN(CalculadoraTest)

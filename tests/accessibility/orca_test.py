@@ -1,0 +1,248 @@
+# SPDX-FileCopyrightText: 2026 Divisalix developers
+# SPDX-License-Identifier: MIT
+"""Uses Divisalix as a blind user does, with Debian's Orca listening, and
+checks what Orca says: each result with its unit, once, whether its key was
+clicked, pressed with Space or pressed through its accessible action, and the
+message of a refusal.
+    orca_test.py ORCA_DEBUG_LOG"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+# Orca's debug log has a line for each utterance:
+#   12:00:00.000000 - SPEECH OUTPUT: '6,01 euros.'{'established': False}
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*\{.*\}\s*$")
+
+
+class Orca:
+    """What Orca has said, read from its debug log as Orca writes it."""
+
+    def __init__(self, path):
+        self.log = open(path, encoding="utf-8", errors="replace")
+        self.said = []
+        self.unfinished = ""
+
+    def read(self):
+        lines = (self.unfinished + self.log.read()).split("\n")
+        self.unfinished = lines.pop()
+        for line in lines:
+            found = UTTERANCE.search(line)
+            if found:
+                self.said.append(found.group(1))
+
+    def mark(self):
+        """Where what Orca says next will be."""
+        self.read()
+        return len(self.said)
+
+    def wait_for(self, words, since, what=None, timeout=30.0):
+        """The index of the first utterance from `since` on that says `words`
+        (a test on the utterance, or the words themselves), once Orca has said
+        it."""
+        test = words if callable(words) else lambda said: says(said, words)
+        end = time.monotonic() + timeout
+        while True:
+            self.read()
+            for index in range(since, len(self.said)):
+                if test(self.said[index]):
+                    return index
+            if time.monotonic() > end:
+                fail("Orca did not say %s; since then it said %r" % (what or repr(words), self.said[since:]))
+            time.sleep(0.05)
+
+
+def says(utterance, words):
+    """Orca ends an utterance with a full stop where it pauses."""
+    return utterance.strip().rstrip(".") == words.rstrip(".")
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def wait_until(condition, what, timeout=30.0):
+    end = time.monotonic() + timeout
+    while True:
+        found = condition()
+        if found:
+            return found
+        if time.monotonic() > end:
+            fail("did not see " + what)
+        time.sleep(0.05)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name.lower() == "divisalix":
+            return app
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def control(window, role, name):
+    for node in descendants(window):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def click_on(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+
+
+class Converter:
+    def __init__(self):
+        self.app = app = wait_until(application, "the application on the accessibility bus")
+        self.window = wait_until(lambda: next((w for w in app if w is not None and w.name == "Divisalix"), None),
+                                 "the converter window")
+        self.display = wait_until(lambda: control(self.window, pyatspi.ROLE_TEXT, "Pantalla"), "the display")
+        self.text = self.display.queryText()
+
+    def key(self, name):
+        key = control(self.window, pyatspi.ROLE_PUSH_BUTTON, name)
+        if key is None:
+            fail("no key named %r" % name)
+        return key
+
+    def click(self, name):
+        """A click in the middle of the key, where the accessibility bus says
+        the key is on the screen."""
+        click_on(self.key(name))
+
+    def click_display(self):
+        click_on(self.display)
+
+    def press_through_action(self, name):
+        action = self.key(name).queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Press" not in names:
+            fail("key %r offers no Press action: %r" % (name, names))
+        action.doAction(names.index("Press"))
+
+    def wait_for_display(self, expected):
+        wait_until(lambda: self.text.getText(0, -1) == expected, "%r in the display" % expected)
+
+
+def mentions(utterance, number):
+    """Whether the utterance has the number in it, or the number cut short
+    (two characters or more of it): "999,9" for "999,98"."""
+    return any(len(token) >= 2 and number.startswith(token)
+               for token in re.findall(r"\d[\d.,]*\d|\d", utterance))
+
+
+class Heard:
+    """A result Orca said: from where its key was pressed (since) to where
+    Orca said it (at)."""
+
+    def __init__(self, words, since, at):
+        self.words, self.since, self.at = words, since, at
+
+    def once(self, orca, until, display_presented=False):
+        """Nothing else that Orca said from the key until `until`, where Orca
+        already speaks of what followed, has the result's number in it. Where
+        the focus came back to the display, Orca presents it: its name, then
+        the text it holds, then its description, the result."""
+        number = self.words.split()[0]
+        read_text = {i + 1 for i in range(self.since, until) if says(orca.said[i], "Pantalla text")}
+        others = [s for i, s in enumerate(orca.said[self.since:until], self.since)
+                  if mentions(s, number) and i != self.at and not (display_presented and i in read_text)]
+        if others:
+            fail("Orca said %r, and also %r" % (orca.said[self.at], others))
+        print("heard %r once" % self.words)
+
+
+def convert(orca, press, words, how):
+    since = orca.mark()
+    press()
+    at = orca.wait_for(words, since, "%r after %s" % (words, how))
+    print("heard %r after %s" % (orca.said[at], how))
+    return Heard(words, since, at)
+
+
+def tab_to(orca, name):
+    """Tab, as a user does, until Orca says that the key has the focus."""
+    first = None
+    for _ in range(20):
+        since = orca.mark()
+        xdotool("key", "Tab")
+        at = orca.wait_for(lambda said: said.endswith("push button.") or said.endswith("text."), since,
+                           "where Tab went")
+        first = at if first is None else first
+        if orca.said[at] == name + " push button.":
+            return first
+    fail("Tab never reached the key %r" % name)
+
+
+def main():
+    orca = Orca(sys.argv[1])
+    converter = Converter()
+    # With no window manager to give the new window the keyboard, a click in
+    # the display does; Orca then presents the window and the display.
+    converter.click_display()
+    orca.wait_for("Pantalla text", 0, "that the display has the focus")
+    since = orca.mark()
+    xdotool("type", "1000")
+    converter.wait_for_display("1000")
+    orca.wait_for("0", since, "the digits typed")
+
+    clicked_euro = convert(orca, lambda: converter.click("Euro"), "6,01 euros", "a click on Euro")
+    clicked_pts = convert(orca, lambda: converter.click("Pts"), "999,98 pesetas", "a click on Pts")
+    clicked_euro.once(orca, clicked_pts.at)
+
+    # Space on a key gives the focus back to the display, which Orca then
+    # presents with the result.
+    after_pts = tab_to(orca, "Euro")
+    clicked_pts.once(orca, after_pts)
+    spaced_euro = convert(orca, lambda: xdotool("key", "space"), "6,01 euros", "Space on Euro")
+    acted_pts = convert(orca, lambda: converter.press_through_action("Pts"), "999,98 pesetas",
+                        "the Press action of Pts")
+    spaced_euro.once(orca, acted_pts.at, display_presented=True)
+
+    # Typing goes on after the result, and does not have it said again.
+    since = orca.mark()
+    xdotool("type", "5")
+    converter.wait_for_display("999,985")
+    orca.wait_for("5", since, "the digit typed")
+
+    # C leaves one space, which Euro refuses; the message box is an alert
+    # that Orca reads out, and then the display has the focus again.
+    converter.click("C")
+    converter.wait_for_display(" ")
+    since = orca.mark()
+    converter.click("Euro")
+    message = "El texto de la pantalla no es un número que se pueda convertir."
+    refused = orca.wait_for(message, since, "the refusal's message")
+    print("heard %r" % orca.said[refused])
+    acted_pts.once(orca, refused)
+    # Return closes the box; with no window manager to give the converter
+    # the keyboard back, a click in the display does.
+    xdotool("key", "Return")
+    wait_until(lambda: not any(w is not None and w.getRole() == pyatspi.ROLE_ALERT for w in converter.app),
+               "the message box closed")
+    converter.click_display()
+    back = orca.wait_for("Pantalla text", refused, "that the display has the focus again")
+    told = [s for s in orca.said[since:back] if says(s, message)]
+    if len(told) != 1:
+        fail("Orca said the refusal's message %d times" % len(told))
+    if converter.text.getText(0, -1) != " ":
+        fail("the refused conversion changed the display to %r" % converter.text.getText(0, -1))
+    print("Orca ok")
+
+
+main()

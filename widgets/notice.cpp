@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "widgets/notice.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace widgets {
+namespace {
+
+// Qt offers a plain widget as a "filler"; the notice is a notification, a
+// role that Qt passes on to AT-SPI as it is.
+QAccessibleInterface *noticeAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("widgets::Notice") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+QObject *untoldCaretOf = nullptr;
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+void leaveOutCaretMoves(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::TextCaretMoved && event->object() == untoldCaretOf)
+        return;
+    // Anything else goes where it would have gone without this handler.
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(handlerBefore);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+} // namespace
+
+Notice::Notice(QWidget *window)
+    : QWidget(window)
+    , m_label(new QLabel(this))
+{
+    static const bool installed = (QAccessible::installFactory(noticeAccessible), true);
+    Q_UNUSED(installed);
+    setGeometry(0, 0, 0, 0);
+    m_label->setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Notice::tell(const QString &words)
+{
+    m_label->setText(words);
+    // A screen reader speaks a notification as it starts showing.
+    hide();
+    show();
+}
+
+void Notice::withdraw()
+{
+    hide();
+}
+
+QString Notice::words() const
+{
+    return isHidden() ? QString() : m_label->text();
+}
+
+CaretMovesUntold::CaretMovesUntold(QObject *edit)
+{
+    untoldCaretOf = edit;
+    handlerBefore = QAccessible::installUpdateHandler(leaveOutCaretMoves);
+}
+
+CaretMovesUntold::~CaretMovesUntold()
+{
+    QAccessible::installUpdateHandler(handlerBefore);
+    untoldCaretOf = nullptr;
+}
+
+} // namespace widgets
