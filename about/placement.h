@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+//
+// Where the About window opens: beside the converter and wholly on the
+// screen, as plain C++ that both front ends ask with their own rectangles.
 #pragma once
 
 #include "layout/geometry.h"

@@ -37,12 +37,12 @@ bool sameLetters(std::string_view text, std::string_view mark)
 
 // The number's part of `text` (trimmed of blanks) and the currency its mark
 // says, the mark and the blanks beside it left out.
-struct Unmarked {
+struct AmountAndMark {
     std::string_view number;
     Currency currency = Currency::Unmarked;
 };
 
-Unmarked withoutMark(std::string_view text)
+AmountAndMark withoutMark(std::string_view text)
 {
     for (const Mark &m : Marks) {
         if (text.size() >= m.text.size() && sameLetters(text.substr(0, m.text.size()), m.text))
@@ -75,7 +75,7 @@ std::string characterAt(std::string_view text, std::size_t offset)
 
 AmountRead readAmount(std::string_view text)
 {
-    const Unmarked amount = withoutMark(trimBlanks(text));
+    const AmountAndMark amount = withoutMark(trimBlanks(text));
     const NumberRead read = readNumber(amount.number);
     AmountRead result{read.error, read.value, amount.currency, {}};
     if (read.error == ReadError::StrayCharacter || read.error == ReadError::DecimalPoint) {

@@ -23,12 +23,6 @@ enum class Key {
 // clang-format on
 inline constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Acerca) + 1;
 
-// The digit key for 0 ... 9: the digits come first in Key, in order.
-constexpr Key digitKey(int digit)
-{
-    return static_cast<Key>(digit);
-}
-
 inline constexpr std::string_view WindowCaption = "Divisalix";
 inline constexpr int ClientWidth = 4965;
 inline constexpr int ClientHeight = 3780;

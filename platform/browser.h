@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+//
+// Opening a web address in the desktop's browser, for the Qt windows.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+//
+// Keeping an ownerless Qt window off the taskbar, and typing it a dialog,
+// on X11 (taskbar_xcb.cpp).
 #pragma once
 
 #include <Qt>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+//
+// What a screen reader calls a Qt control that shows a caption.
 #pragma once
 
 #include <QVariant>

@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+//
+// The font the Qt windows were laid out in, with the stand-ins for systems
+// that lack it.
 #pragma once
 
 #include <QFont>

@@ -1,5 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+//
+// The Qt windows' message boxes: the plain one and the refusal's warning,
+// placed where the caller asks.
 #pragma once
 
 #include <QPoint>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+//
+// Tab order for the Qt windows, from the order their tables give.
 #pragma once
 
 #include <QWidget>

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
+//
+// The title bar the Qt windows share.
 #pragma once
 
 #include <Qt>

@@ -16,7 +16,7 @@ namespace {
 using converter::Key;
 using tests::PrintTo;
 
-struct KeyCase {
+struct PressCase {
     const char *rule;
     std::string display;
     Key key;
@@ -25,7 +25,7 @@ struct KeyCase {
     std::string announcement = {}; // what a screen reader is told
 };
 
-const KeyCase Keys[] = {
+const PressCase Keys[] = {
     {"a digit is appended to an empty display", "", Key::Siete, "7"},
     {"leading zeros are kept", "0", Key::Cero, "00"},
     {"digits continue a result", "6,01", Key::Cinco, "6,015"},
@@ -55,19 +55,19 @@ const KeyCase Keys[] = {
     {"C on an overlong display still clears it", std::string(5000, '1'), Key::Borrar, " "},
 };
 
-class KeyTable : public testing::TestWithParam<KeyCase>
+class KeyTable : public testing::TestWithParam<PressCase>
 {};
 
 TEST_P(KeyTable, EditsTheDisplayOrRefusesWithItsMessage)
 {
-    const KeyCase &c = GetParam();
+    const PressCase &c = GetParam();
     const converter::KeyOutcome outcome = converter::pressKey(c.key, c.display);
     EXPECT_EQ(outcome.display, c.expected);
     EXPECT_EQ(outcome.refusal, c.refusal);
     EXPECT_EQ(outcome.announcement, c.announcement);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, KeyTable, testing::ValuesIn(Keys), tests::ruleName<KeyCase>);
+INSTANTIATE_TEST_SUITE_P(Rules, KeyTable, testing::ValuesIn(Keys), tests::ruleName<PressCase>);
 
 TEST(KeyFields, ConversionSetsBothAndClearZeroesThem)
 {

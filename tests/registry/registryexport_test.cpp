@@ -186,7 +186,7 @@ TEST_P(ParseTable, ReadsWhatTheRegistryEditorWrites)
 
 INSTANTIATE_TEST_SUITE_P(Rules, ParseTable, testing::ValuesIn(Parses), tests::ruleName<ParseCase>);
 
-struct KeyCase {
+struct KeyExistsCase {
     const char *rule;
     std::string key;
     bool exists;
@@ -196,12 +196,12 @@ TEST(ReadExportedKey, AKeyExistsWhenItOrAKeyBelowItIsNamed)
 {
     const std::string file = V5 + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n";
     for (const auto &[rule, key, exists] : {
-             KeyCase{"the key named", "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", true},
-             KeyCase{"a key above it", "software\\MICROSOFT", true},
-             KeyCase{"the root", "", true},
-             KeyCase{"a key below it", "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO\\Sub", false},
-             KeyCase{"a key whose name begins the same", "SOFTWARE\\Micro", false},
-             KeyCase{"another key", "SYSTEM", false},
+             KeyExistsCase{"the key named", "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", true},
+             KeyExistsCase{"a key above it", "software\\MICROSOFT", true},
+             KeyExistsCase{"the root", "", true},
+             KeyExistsCase{"a key below it", "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO\\Sub", false},
+             KeyExistsCase{"a key whose name begins the same", "SOFTWARE\\Micro", false},
+             KeyExistsCase{"another key", "SYSTEM", false},
          }) {
         EXPECT_EQ(hasExportedKey(file, key), exists) << rule;
     }
