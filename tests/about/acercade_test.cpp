@@ -16,8 +16,12 @@
 
 namespace {
 
-const QString HomePage = QStringLiteral("https://divisalix.org");
-const QString UnavailableMessage = QStringLiteral("La información del sistema no está disponible en este momento");
+QString text(std::string_view words)
+{
+    return QString::fromUtf8(words.data(), qsizetype(words.size()));
+}
+const QString HomePage = text(about::HomePage);
+const QString UnavailableMessage = text(about::UnavailableMessage);
 
 } // namespace
 
@@ -237,9 +241,7 @@ void AcercadeTest::homePageWithoutABrowserIsToldWithTheAddress()
     QCOMPARE(m_opened, QStringList{HomePage});
     QVERIFY(seen->shown);
     QCOMPARE(seen->title, QStringLiteral("Divisalix"));
-    QCOMPARE(seen->text,
-             QStringLiteral("No se pudo abrir la página de inicio en el navegador. Su dirección es: "
-                            "https://divisalix.org"));
+    QCOMPARE(seen->text, text(about::NoBrowserMessage));
     QCOMPARE(seen->buttons, 1);
     QCOMPARE(aboutWindows(), 1);
 }

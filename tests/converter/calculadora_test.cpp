@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 #include "converter/calculadora.h"
+#include "converter/keypad.h"
+#include "converter/messages.h"
 
 #include "tests/keycases.h"
 #include "tests/messagebox.h"
@@ -18,20 +20,25 @@
 
 namespace {
 
-const QString NotANumberMessage = QStringLiteral("El texto de la pantalla no es un número que se pueda convertir.");
-const QString ResultTooLargeMessage = QStringLiteral("El resultado es demasiado grande para mostrarlo.");
-const QString AmountTooLargeMessage = QStringLiteral("El importe es demasiado grande para leerlo.");
-const QString InPesetasMessage = QStringLiteral("Este importe está en pesetas: para pasarlo a euros pulse Euro.");
-const QString InEurosMessage = QStringLiteral("Este importe está en euros: para pasarlo a pesetas pulse Pts.");
+QString text(std::string_view message)
+{
+    return QString::fromUtf8(message.data(), qsizetype(message.size()));
+}
+const QString NotANumberMessage = text(converter::NotANumberMessage);
+const QString ResultTooLargeMessage = text(converter::ResultTooLargeMessage);
+const QString AmountTooLargeMessage = text(converter::AmountTooLargeMessage);
+const QString InPesetasMessage = text(converter::AmountInPesetasMessage);
+const QString InEurosMessage = text(converter::AmountInEurosMessage);
+const QString TooLongMessage = text(converter::TooLongMessage);
+using converter::MaxDisplayLength;
+// The message the rules give for a stray character at `position` (from 1).
 QString strayAt(const QString &character, int position)
 {
-    return QStringLiteral("El carácter «\u2068%1\u2069» en la posición %2 no forma parte de un número.")
-        .arg(character)
-        .arg(position);
+    converter::Conversion stray;
+    stray.error = converter::ConversionError::StrayCharacter;
+    stray.culprit = {character.toStdString(), std::size_t(position)};
+    return text(converter::messageFor(stray));
 }
-const QString TooLongMessage =
-    QStringLiteral("El texto es demasiado largo: la pantalla admite 1000 caracteres como máximo.");
-constexpr int MaxDisplayLength = 1000;
 
 } // namespace
 

@@ -108,7 +108,7 @@ TEST_P(SysInfoButton, StartsThroughTheLauncherOrTellsTheUser)
         pressInAbout(fakeServices(asked, Header + c.registry, c.files, c.startWorks, true), Control::cmdSysInfo);
     ASSERT_TRUE(window);
     EXPECT_EQ(asked.started, c.started);
-    const std::vector<std::string> message{"La información del sistema no está disponible en este momento"};
+    const std::vector<std::string> message{std::string(about::UnavailableMessage)};
     EXPECT_EQ(asked.messages, c.message ? message : std::vector<std::string>{});
     EXPECT_EQ(asked.over, c.message ? std::vector{window} : std::vector<HWND>{});
 }
@@ -121,7 +121,7 @@ TEST(HomePageButton, HandsTheAddressToTheBrowserOnBehalfOfTheWindow)
     bool opened = false;
     const HWND window = pressInAbout(fakeServices(asked, Header, {}, true, true), Control::Command1, &opened);
     ASSERT_TRUE(window);
-    EXPECT_EQ(asked.opened, std::vector<std::string>{"https://divisalix.org"});
+    EXPECT_EQ(asked.opened, std::vector<std::string>{std::string(about::HomePage)});
     EXPECT_EQ(asked.over, std::vector{window});
     EXPECT_TRUE(asked.messages.empty());
     EXPECT_TRUE(opened);
@@ -133,9 +133,7 @@ TEST(HomePageButton, WithoutABrowserTheAddressIsToldToCopy)
     bool opened = true;
     const HWND window = pressInAbout(fakeServices(asked, Header, {}, true, false), Control::Command1, &opened);
     ASSERT_TRUE(window);
-    EXPECT_EQ(asked.messages,
-              std::vector<std::string>{"No se pudo abrir la página de inicio en el navegador. Su "
-                                       "dirección es: https://divisalix.org"});
+    EXPECT_EQ(asked.messages, std::vector<std::string>{std::string(about::NoBrowserMessage)});
     EXPECT_EQ(asked.over, (std::vector{window, window}));
     EXPECT_FALSE(opened);
 }
