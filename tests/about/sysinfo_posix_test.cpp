@@ -127,7 +127,8 @@ namespace {
 
 // Paths written to make a shell run something: each is only ever a file
 // name, none of which exists, so none starts and the canary command never
-// runs.
+// runs. A program started after it leaves its mark: by the time the mark is
+// there, a shell started before would have run its command too.
 class HostilePath : public testing::TestWithParam<const char *>
 {};
 
@@ -135,8 +136,11 @@ TEST_P(HostilePath, IsOnlyEverAFileName)
 {
     TempDir dir;
     CurrentFolder inTestFolder(dir.path());
+    const auto marker = dir.write("marker.sh", "#!/bin/sh\ntouch DONE\n");
+    std::filesystem::permissions(marker, std::filesystem::perms::owner_all);
     EXPECT_FALSE(platform::startProgram(GetParam())) << GetParam();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(platform::startProgram(marker.string()));
+    ASSERT_TRUE(appears(dir.path() / "DONE"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "PWNED")) << GetParam();
 }
 
