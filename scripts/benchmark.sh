@@ -45,7 +45,12 @@ echo
 echo "== Start-up of the Windows program under Wine: $runs runs each"
 export WINEPREFIX="$bench_windows/wineprefix" WINEDEBUG=-all WINEARCH=win64
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+# The server works in the prefix's folder, so the folder comes first; the
+# prefix is filled on first use by a server already kept running, and the
+# processes the filling leaves (Wine's desktop and services) stay up with it.
+mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w
 /usr/lib/wine/wineserver -p
 [ -d "$WINEPREFIX/drive_c" ] || /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
 for program in divisalix empty_win32_window; do
