@@ -56,6 +56,29 @@ void registerClass(WNDPROC windowProc)
     (void)registered;
 }
 
+// The shell is loaded the first time the home page is opened, not with the
+// program: it and the libraries it brings in lengthened every start, for a
+// link few users follow. From the system's folder by its whole path, so that
+// no file of that name beside the program is taken for it; null if it
+// cannot be loaded.
+using ShellExecuteCall = decltype(&ShellExecuteA);
+ShellExecuteCall shellExecute()
+{
+    static const ShellExecuteCall call = []() -> ShellExecuteCall {
+        wchar_t path[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(path, MAX_PATH);
+        const wchar_t name[] = L"\\shell32.dll";
+        if (length == 0 || length + std::size(name) > MAX_PATH)
+            return nullptr;
+        lstrcpyW(path + length, name);
+        const HMODULE shell = LoadLibraryW(path);
+        if (!shell)
+            return nullptr;
+        return reinterpret_cast<ShellExecuteCall>(reinterpret_cast<void *>(GetProcAddress(shell, "ShellExecuteA")));
+    }();
+    return call;
+}
+
 DWORD controlStyle(ControlKind kind)
 {
     switch (kind) {
@@ -247,7 +270,9 @@ void Acercade::openHomePage()
 {
     // The address in the system's 8-bit code page, as ShellExecuteA takes it.
     const std::string address(about::HomePage);
-    const HINSTANCE result = ShellExecuteA(m_window, nullptr, address.c_str(), nullptr, "c:\\", SW_SHOWNORMAL);
+    const auto execute = shellExecute();
+    const HINSTANCE result =
+        execute ? execute(m_window, nullptr, address.c_str(), nullptr, "c:\\", SW_SHOWNORMAL) : nullptr;
     m_homePageResult = reinterpret_cast<std::intptr_t>(result);
     // Above 32 the shell took it; otherwise the user can still copy the address.
     if (m_homePageResult <= 32)
