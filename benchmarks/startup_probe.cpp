@@ -10,7 +10,9 @@
 // change): that is the moment the window is fully painted. The resident
 // memory is read once the screen is quiet, so whatever the program does right
 // after painting counts too. Prints the medians and the ratios of PROGRAM to
-// each OTHER.
+// each OTHER: of the medians, and, for the painted time, the median of the
+// ratios within each run, whose starts follow one another closely enough to
+// share the machine's load of the moment.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -210,10 +212,14 @@ void report(const std::vector<const char *> &programs, const std::vector<Series>
         std::printf("%-*s %10.1f %10.1f %8.1f - %6.1f %10.1f\n", width, baseName(programs[p]), median(s.mapped),
                     median(s.painted), quantile(s.painted, 0.25), quantile(s.painted, 0.75), median(s.resident));
     }
+    std::printf("%-*s %10s %10s %17s %10s\n", width, "ratios", "mapped", "painted", "painted, in runs", "RSS");
     for (std::size_t p = 1; p < programs.size(); ++p) {
-        std::printf("%-*s %10.2f %10.2f %17s %10.2f\n", width, ratios[p - 1].c_str(),
+        std::vector<double> inRuns;
+        for (std::size_t run = 0; run < series[p].painted.size(); ++run)
+            inRuns.push_back(series[0].painted[run] / series[p].painted[run]);
+        std::printf("%-*s %10.2f %10.2f %17.2f %10.2f\n", width, ratios[p - 1].c_str(),
                     median(series[0].mapped) / median(series[p].mapped),
-                    median(series[0].painted) / median(series[p].painted), "",
+                    median(series[0].painted) / median(series[p].painted), median(inRuns),
                     median(series[0].resident) / median(series[p].resident));
     }
 }
