@@ -10,7 +10,9 @@
 // change): that is the moment the window is fully painted. The resident
 // memory is read once the screen is quiet, so whatever the program does right
 // after painting counts too. Prints the medians and the ratios of PROGRAM to
-// each OTHER.
+// each OTHER: of the medians, and, for the painted time, the median of the
+// ratios within each run, whose starts follow one another closely enough to
+// share the machine's load of the moment.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -195,18 +197,29 @@ struct Series {
 
 void report(const std::vector<const char *> &programs, const std::vector<Series> &series)
 {
-    std::printf("%-34s %10s %10s %17s %10s\n", "program (medians)", "mapped ms", "painted ms", "painted IQR ms",
+    // The first column as wide as its longest entry, so that the figures
+    // stand in columns whatever the programs are called.
+    std::vector<std::string> ratios;
+    for (std::size_t p = 1; p < programs.size(); ++p)
+        ratios.push_back(std::string(baseName(programs[0])) + " / " + baseName(programs[p]));
+    int width = 34;
+    for (const std::string &label : ratios)
+        width = std::max(width, int(label.size()));
+    std::printf("%-*s %10s %10s %17s %10s\n", width, "program (medians)", "mapped ms", "painted ms", "painted IQR ms",
                 "RSS MiB");
     for (std::size_t p = 0; p < programs.size(); ++p) {
         const Series &s = series[p];
-        std::printf("%-34s %10.1f %10.1f %8.1f - %6.1f %10.1f\n", baseName(programs[p]), median(s.mapped),
+        std::printf("%-*s %10.1f %10.1f %8.1f - %6.1f %10.1f\n", width, baseName(programs[p]), median(s.mapped),
                     median(s.painted), quantile(s.painted, 0.25), quantile(s.painted, 0.75), median(s.resident));
     }
+    std::printf("%-*s %10s %10s %17s %10s\n", width, "ratios", "mapped", "painted", "painted, in runs", "RSS");
     for (std::size_t p = 1; p < programs.size(); ++p) {
-        const std::string label = std::string(baseName(programs[0])) + " / " + baseName(programs[p]);
-        std::printf("%-34s %10.2f %10.2f %17s %10.2f\n", label.c_str(),
+        std::vector<double> inRuns;
+        for (std::size_t run = 0; run < series[p].painted.size(); ++run)
+            inRuns.push_back(series[0].painted[run] / series[p].painted[run]);
+        std::printf("%-*s %10.2f %10.2f %17.2f %10.2f\n", width, ratios[p - 1].c_str(),
                     median(series[0].mapped) / median(series[p].mapped),
-                    median(series[0].painted) / median(series[p].painted), "",
+                    median(series[0].painted) / median(series[p].painted), median(inRuns),
                     median(series[0].resident) / median(series[p].resident));
     }
 }

@@ -124,13 +124,15 @@ void Calculadora::makeControls()
                 widgets_win32::describeForScreenReaders(m_keys[static_cast<std::size_t>(k.key)], {}, k.description);
         }
     }
-    makeTooltips();
 }
 
 void Calculadora::makeTooltips()
 {
     // The keys whose caption says too little tell what they do when the
     // mouse rests on them: "Pts" converts euros into pesetas, not pesetas.
+    // Made when the mouse first comes over the window, not at start: they
+    // show nothing until then, and making them before the first paint held
+    // it back.
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
     InitCommonControlsEx(&classes);
     m_tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
@@ -198,6 +200,12 @@ LRESULT Calculadora::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED:
         layOut(widgets_win32::movedToNewDpi(m_window, wParam, lParam));
         return 0;
+    case WM_SETCURSOR:
+        // Comes up from the controls too, before the mouse's move reaches
+        // them: the tooltips see the first move over a key.
+        if (!m_tooltips)
+            makeTooltips();
+        break;
     case WM_DESTROY: {
         const HWND window = m_window;
         m_window = nullptr;

@@ -8,9 +8,11 @@
 #   fully painted (the screen's last change before it falls quiet), and
 #   resident memory then, against an empty Qt 6 window built in the same tree
 #   and the same window with one line of text in the converter's font; and
-#   the Windows program under Wine against an empty Win32 window; RUNS
-#   times each (default 15), alternating, on an X server of its own (Xvfb) and
-#   under a D-Bus session bus, as in a desktop session;
+#   the Windows program under Wine against a Win32 window with the same
+#   controls, font and manifest and none of the program's work, and against
+#   an empty Win32 window; RUNS times each (default 15), alternating, on an
+#   X server of its own (Xvfb) and under a D-Bus session bus, as in a desktop
+#   session;
 # - the conversion unit: a whole conversion, read, converted, rounded and
 #   written (Google Benchmark), which should stay well under a microsecond.
 set -euo pipefail
@@ -24,7 +26,8 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench --parallel "$(nproc)" >/dev/null
 bench=build-bench
 cmake --preset bench-windows >/dev/null
-cmake --build --preset bench-windows --parallel "$(nproc)" --target divisalix empty_win32_window >/dev/null
+cmake --build --preset bench-windows --parallel "$(nproc)" --target divisalix controls_win32_window \
+    empty_win32_window >/dev/null
 bench_windows=$DIVISALIX_ROOT/build-bench-windows
 
 source scripts/xserver.sh
@@ -45,14 +48,20 @@ echo
 echo "== Start-up of the Windows program under Wine: $runs runs each"
 export WINEPREFIX="$bench_windows/wineprefix" WINEDEBUG=-all WINEARCH=win64
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+# The server works in the prefix's folder, so the folder comes first; the
+# prefix is filled on first use by a server already kept running, and the
+# processes the filling leaves (Wine's desktop and services) stay up with it.
+mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -k 2>/dev/null || true
+/usr/lib/wine/wineserver -w
 /usr/lib/wine/wineserver -p
 [ -d "$WINEPREFIX/drive_c" ] || /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-for program in divisalix empty_win32_window; do
+for program in divisalix controls_win32_window empty_win32_window; do
     printf '#!/bin/sh\nexec /usr/lib/wine/wine64 "%s"\n' "$bench_windows/bin/$program.exe" >"$bench_windows/$program-wine"
     chmod +x "$bench_windows/$program-wine"
 done
-"$bench/bin/startup_probe" "$runs" "$bench_windows/divisalix-wine" "$bench_windows/empty_win32_window-wine"
+"$bench/bin/startup_probe" "$runs" "$bench_windows/divisalix-wine" "$bench_windows/controls_win32_window-wine" \
+    "$bench_windows/empty_win32_window-wine"
 /usr/lib/wine/wineserver -k
 
 echo

@@ -7,9 +7,13 @@
 // window.
 #include "tests/windows/driven.h"
 
+#include "tests/tempdir.h"
+#include "tests/windows/win32.h"
 #include "widgets_win32/text.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -111,6 +115,30 @@ TEST(About, ConverterKeysKeepWorkingBesideIt)
     program.click(program.key(converter::Key::Cinco));
     program.click(program.key(converter::Key::Apesetas));
     EXPECT_EQ(text(program.display()), L"831,93");
+}
+
+// The home page opens in the program the system has for web addresses, with
+// nothing to read for the user. The probe program stands in for the browser
+// and leaves a mark with its command line.
+TEST(About, HomePageOpensInTheBrowser)
+{
+    TempDir dir;
+    const auto browser = dir.path() / "browser.exe";
+    std::filesystem::copy_file(programFolder() / "sysinfo_probe.exe", browser);
+    TestKey scheme("SOFTWARE\\Classes\\https");
+    TestKey command("SOFTWARE\\Classes\\https\\shell\\open\\command");
+    std::string opening = "\"";
+    opening += browser.string() + "\" \"%1\"";
+    command.setText(nullptr, opening);
+    Divisalix program;
+    ASSERT_TRUE(openAbout(program));
+    program.click(program.aboutControl(Control::Command1));
+    const auto marker = browser.string() + ".started";
+    ASSERT_TRUE(appears(marker)) << "the browser did not start";
+    std::string commandLine;
+    std::getline(std::ifstream(marker), commandLine);
+    EXPECT_NE(commandLine.find("https://divisalix.org"), std::string::npos) << commandLine;
+    EXPECT_TRUE(program.takeMessages().empty());
 }
 
 // With no program for web addresses the shell cannot open the home page; the

@@ -313,14 +313,28 @@ TEST(DisplayEdits, UndoMessageBringsBackTheAmountConverted)
     EXPECT_EQ(text(program.display()), L"12,50");
 }
 
+// The mouse in the screen's far corner, away from where the converter
+// opens, so that the mouse's coming over the window is the test's own.
+void mouseAwayFromTheWindow()
+{
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+}
+
 // The keys whose caption says too little tell what they do.
 TEST(Tooltips, TellWhatTheKeysDo)
 {
+    mouseAwayFromTheWindow();
     Divisalix program;
+    // The tooltips are made when the mouse first comes over the window.
+    program.pointAt(program.display());
     std::vector<HWND> tooltips;
-    for (HWND tooltip : program.allWindows(TOOLTIPS_CLASSW))
-        if (GetWindow(tooltip, GW_OWNER) == program.converter())
-            tooltips.push_back(tooltip);
+    ASSERT_TRUE(driven::waitFor([&] {
+        tooltips.clear();
+        for (HWND tooltip : program.allWindows(TOOLTIPS_CLASSW))
+            if (GetWindow(tooltip, GW_OWNER) == program.converter())
+                tooltips.push_back(tooltip);
+        return !tooltips.empty();
+    })) << "no tooltips after the mouse came over the window";
     ASSERT_EQ(tooltips.size(), 1u);
     std::map<std::string, std::wstring> told;
     for (const Divisalix::Tool &tool : program.tools(tooltips.front())) {
@@ -336,6 +350,22 @@ TEST(Tooltips, TellWhatTheKeysDo)
                                                        {"Punto", L"Escribe la coma decimal"},
                                                        {"Borrar", L"Borra la pantalla"}};
     EXPECT_EQ(told, expected);
+}
+
+// The first time the mouse comes over the window, onto a key, the key's
+// tooltip shows: the tooltips, made then, see that very move.
+TEST(Tooltips, ShowOnTheMouseFirstComingOverAKey)
+{
+    mouseAwayFromTheWindow();
+    Divisalix program;
+    program.pointAt(program.key(converter::Key::Apesetas));
+    HWND shown = nullptr;
+    ASSERT_TRUE(driven::waitFor([&] {
+        const std::vector<HWND> visible = program.windows(TOOLTIPS_CLASSW);
+        shown = visible.empty() ? nullptr : visible.front();
+        return shown != nullptr;
+    })) << "no tooltip shown over the Pts key";
+    EXPECT_EQ(text(shown), L"Convierte de euros a pesetas");
 }
 
 // A refusal's message box opens where it does not cover the display, on the

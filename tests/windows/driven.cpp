@@ -39,6 +39,18 @@ void send(std::vector<INPUT> inputs)
     SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// A move of the mouse to `x`, `y` on the screen, in SendInput's units.
+INPUT mouseMove(int x, int y)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN) - 1, height = GetSystemMetrics(SM_CYSCREEN) - 1;
+    input.mi.dx = x * 65535 / width;
+    input.mi.dy = y * 65535 / height;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
 INPUT keyInput(WORD key, bool up)
 {
     INPUT input{};
@@ -264,14 +276,18 @@ void Divisalix::mouseClick(HWND control)
     INPUT click[3]{};
     for (INPUT &input : click)
         input.type = INPUT_MOUSE;
-    const int width = GetSystemMetrics(SM_CXSCREEN) - 1, height = GetSystemMetrics(SM_CYSCREEN) - 1;
-    click[0].mi.dx = (place.left + place.right) / 2 * 65535 / width;
-    click[0].mi.dy = (place.top + place.bottom) / 2 * 65535 / height;
-    click[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    click[0] = mouseMove((place.left + place.right) / 2, (place.top + place.bottom) / 2);
     click[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     click[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(3, click, sizeof(INPUT));
     settle();
+}
+
+void Divisalix::pointAt(HWND control)
+{
+    RECT place;
+    GetWindowRect(control, &place);
+    send({mouseMove((place.left + place.right) / 2, (place.top + place.bottom) / 2)});
 }
 
 void Divisalix::type(const std::wstring &text)

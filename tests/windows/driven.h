@@ -66,6 +66,9 @@ public:
     void focus(HWND window, HWND control = nullptr);
     // A real click of the mouse's left button in the middle of `control`.
     void mouseClick(HWND control);
+    // The mouse moved onto the middle of `control` in one move, without a
+    // click.
+    void pointAt(HWND control);
     // Keyboard input, as the keyboard gives it, to the focused window.
     void type(const std::wstring &text);
     void press(std::vector<WORD> keys); // held together: {VK_CONTROL, 'V'}
