@@ -8,7 +8,6 @@
 #include "platform/taskbar_win32.h"
 #include "widgets_win32/accessible.h"
 #include "widgets_win32/dpi.h"
-#include "widgets_win32/lifetime.h"
 #include "widgets_win32/message.h"
 #include "widgets_win32/picture.h"
 #include "widgets_win32/text.h"
@@ -29,21 +28,6 @@ Acercade *theWindow = nullptr;
 COLORREF colour(layout::Rgb rgb)
 {
     return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
-void registerClass(WNDPROC windowProc)
-{
-    static const bool registered = [windowProc] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = windowProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = Acercade::ClassName;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
 }
 
 DWORD controlStyle(ControlKind kind)
@@ -91,13 +75,10 @@ Acercade *Acercade::current()
 Acercade::Acercade(HWND beside, Services services)
     : m_services(std::move(services))
 {
-    registerClass(&Acercade::windowProc);
     // Owned by a window that is never shown, not by the converter, which
     // may close first: no taskbar button of its own.
-    m_window = CreateWindowExW(WindowExStyle, ClassName, L"", WindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                               platform::taskbarlessOwner(), nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    widgets_win32::windowOpened();
+    create({ClassName, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)}, WindowExStyle, L"", WindowStyle,
+           platform::taskbarlessOwner());
     makeControls();
     m_dpi = widgets_win32::windowDpi(m_window);
     layOut(m_dpi);
@@ -176,12 +157,6 @@ void Acercade::placeBeside(HWND owner)
     SetWindowPos(m_window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK Acercade::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto *self = reinterpret_cast<Acercade *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
-}
-
 LRESULT Acercade::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -203,14 +178,14 @@ LRESULT Acercade::handle(UINT message, WPARAM wParam, LPARAM lParam)
         m_dpi = widgets_win32::movedToNewDpi(m_window, wParam, lParam);
         layOut(m_dpi);
         return 0;
-    case WM_DESTROY:
-        SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
-        theWindow = nullptr;
-        widgets_win32::windowClosed();
-        delete this;
-        return 0;
     }
     return DefWindowProcW(m_window, message, wParam, lParam);
+}
+
+void Acercade::destroyed()
+{
+    theWindow = nullptr;
+    delete this;
 }
 
 LRESULT Acercade::colourLabel(HDC dc, HWND label)

@@ -14,6 +14,7 @@
 #include "about/acercadeform.h"
 #include "about/sysinfo.h"
 #include "widgets_win32/font.h"
+#include "widgets_win32/window.h"
 
 #include <windows.h>
 
@@ -23,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-class Acercade
+class Acercade : public widgets_win32::Window
 {
 public:
     using Control = about::Control;
@@ -54,7 +55,6 @@ public:
     // The open About window, if there is one.
     static Acercade *current();
 
-    HWND window() const { return m_window; }
     // Whether the home-page button's last press reached a browser, kept as
     // the window's own record of it; only tests look.
     bool homePageOpened() const { return m_homePageOpened; }
@@ -65,9 +65,9 @@ public:
 
 private:
     Acercade(HWND beside, Services services);
-    ~Acercade() = default;
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    ~Acercade() override = default;
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void destroyed() override;
     void makeControls();
     void layOut(int dpi);
     void load();
@@ -78,7 +78,6 @@ private:
     void openHomePage();
     HWND control(Control c) const { return m_controls[static_cast<std::size_t>(c)]; }
 
-    HWND m_window = nullptr;
     std::array<HWND, ControlCount> m_controls{};
     HWND m_focus = nullptr;
     int m_dpi = 96;

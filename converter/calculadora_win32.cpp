@@ -8,7 +8,6 @@
 #include "converter/refusalplace.h"
 #include "widgets_win32/accessible.h"
 #include "widgets_win32/dpi.h"
-#include "widgets_win32/lifetime.h"
 #include "widgets_win32/message.h"
 #include "widgets_win32/text.h"
 
@@ -46,22 +45,6 @@ LRESULT CALLBACK displayKeys(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-void registerClass(WNDPROC windowProc)
-{
-    static const bool registered = [windowProc] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = windowProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = Calculadora::ClassName;
-        windowClass.hIcon = widgets_win32::applicationIcon(GetSystemMetrics(SM_CXICON));
-        windowClass.hIconSm = widgets_win32::applicationIcon(GetSystemMetrics(SM_CXSMICON));
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
 } // namespace
 
 Calculadora::Calculadora(std::function<void(HWND)> acercaPressed)
@@ -72,12 +55,9 @@ Calculadora::Calculadora(std::function<void(HWND)> acercaPressed)
     m_reportError = [this](HWND window, std::string_view message) {
         widgets_win32::showWarning(window, message, [this](SIZE box) { return refusalPlace(box); });
     };
-    registerClass(&Calculadora::windowProc);
-    m_window =
-        CreateWindowExW(WindowExStyle, ClassName, wide(converter::WindowCaption).c_str(), WindowStyle, CW_USEDEFAULT,
-                        CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    widgets_win32::windowOpened();
+    create({ClassName, nullptr, widgets_win32::applicationIcon(GetSystemMetrics(SM_CXICON)),
+            widgets_win32::applicationIcon(GetSystemMetrics(SM_CXSMICON))},
+           WindowExStyle, wide(converter::WindowCaption).c_str(), WindowStyle, nullptr);
     makeControls();
     layOut(widgets_win32::windowDpi(m_window));
     m_focus = Display;
@@ -173,12 +153,6 @@ void Calculadora::layOut(int dpi)
     InvalidateRect(m_window, nullptr, TRUE);
 }
 
-LRESULT CALLBACK Calculadora::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto *self = reinterpret_cast<Calculadora *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
-}
-
 LRESULT Calculadora::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -206,13 +180,6 @@ LRESULT Calculadora::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (!m_tooltips)
             makeTooltips();
         break;
-    case WM_DESTROY: {
-        const HWND window = m_window;
-        m_window = nullptr;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        widgets_win32::windowClosed();
-        return 0;
-    }
     }
     return DefWindowProcW(m_window, message, wParam, lParam);
 }

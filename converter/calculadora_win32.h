@@ -16,6 +16,7 @@
 #include "converter/calculadoraform.h"
 #include "widgets_win32/font.h"
 #include "widgets_win32/picture.h"
+#include "widgets_win32/window.h"
 
 #include <windows.h>
 
@@ -25,7 +26,7 @@
 #include <string_view>
 #include <utility>
 
-class Calculadora
+class Calculadora : public widgets_win32::Window
 {
 public:
     using Key = converter::Key;
@@ -39,11 +40,8 @@ public:
     static constexpr int controlId(Key key) { return 200 + static_cast<int>(key); }
 
     explicit Calculadora(std::function<void(HWND converter)> acercaPressed);
-    ~Calculadora();
-    Calculadora(const Calculadora &) = delete;
-    Calculadora &operator=(const Calculadora &) = delete;
+    ~Calculadora() override;
 
-    HWND window() const { return m_window; }
     void show(int showCommand);
 
     // The window's links to the user's senses, replaceable so that tests
@@ -61,8 +59,7 @@ public:
     bool keepsFromDialogKeys(const MSG &message) const;
 
 private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     void makeControls();
     void makeTooltips();
     void layOut(int dpi);
@@ -73,7 +70,6 @@ private:
     void announce(std::string_view words);
     POINT refusalPlace(SIZE box) const;
 
-    HWND m_window = nullptr;
     HWND Display = nullptr;
     std::array<HWND, KeyCount> m_keys{};
     HWND m_tooltips = nullptr;
