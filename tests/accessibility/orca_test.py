@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Orca's debug log has a line for each utterance:
 #   12:00:00.000000 - SPEECH OUTPUT: '6,01 euros.'{'established': False}
@@ -67,7 +68,12 @@ def fail(message):
 def wait_until(condition, what, timeout=30.0):
     end = time.monotonic() + timeout
     while True:
-        found = condition()
+        try:
+            found = condition()
+        except GLib.GError:
+            # An object went away while the tree was read, as a closing
+            # window's do: the tree is changing, so read it again.
+            found = None
         if found:
             return found
         if time.monotonic() > end:
