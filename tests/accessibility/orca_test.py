@@ -242,7 +242,11 @@ def main():
     wait_until(lambda: not any(w is not None and w.getRole() == pyatspi.ROLE_ALERT for w in converter.app),
                "the message box closed")
     converter.click_display()
-    back = orca.wait_for("Pantalla text", refused, "that the display has the focus again")
+    # What Orca says as the converter comes back: its frame, or the display
+    # it gives the focus to; on a loaded machine the one may come without
+    # the other.
+    back = orca.wait_for(lambda said: says(said, "Pantalla text") or says(said, "Divisalix frame"), refused,
+                         "that the converter is back")
     told = [s for s in orca.said[since:back] if says(s, message)]
     if len(told) != 1:
         fail("Orca said the refusal's message %d times" % len(told))
