@@ -60,8 +60,10 @@ for program in divisalix controls_win32_window empty_win32_window; do
     printf '#!/bin/sh\nexec /usr/lib/wine/wine64 "%s"\n' "$bench_windows/bin/$program.exe" >"$bench_windows/$program-wine"
     chmod +x "$bench_windows/$program-wine"
 done
+echo "   load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$bench/bin/startup_probe" "$runs" "$bench_windows/divisalix-wine" "$bench_windows/controls_win32_window-wine" \
     "$bench_windows/empty_win32_window-wine"
+echo "   load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 /usr/lib/wine/wineserver -k
 
 echo
