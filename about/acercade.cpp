@@ -9,9 +9,9 @@
 #include "resources/artwork.h"
 #include "widgets/accessiblename.h"
 #include "widgets/classicfont.h"
+#include "widgets/convert.h"
 #include "widgets/message.h"
 #include "widgets/taborder.h"
-#include "widgets/twips.h"
 #include "widgets/windowflags.h"
 
 #include <QLabel>
@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -27,10 +28,7 @@ namespace {
 using Control = Acercade::Control;
 using about::ControlKind;
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using widgets::fromUtf8;
 
 QColor colour(layout::Rgb rgb)
 {
@@ -123,12 +121,11 @@ Acercade::Acercade(Services services)
     setFont(widgets::classicWindowFont());
     setFixedSize(widgets::twipsToPixels(about::ClientWidth, about::ClientHeight));
 
+    for (const about::ControlPlace &c : about::ControlPlaces)
+        m_controls[static_cast<std::size_t>(c.control)] = makeControl(this, c);
     std::array<QWidget *, ControlCount> inTabOrder{};
-    for (const about::ControlPlace &c : about::ControlPlaces) {
-        QWidget *made = makeControl(this, c);
-        m_controls[static_cast<std::size_t>(c.control)] = made;
-        inTabOrder[static_cast<std::size_t>(c.tab)] = made;
-    }
+    std::ranges::transform(about::TabOrder, inTabOrder.begin(),
+                           [this](const about::ControlPlace &c) { return control(c.control); });
     widgets::chainTabOrder(inTabOrder);
 
     label(Control::lblTitle)->setFont(widgets::classicFont(about::TitlePointSize));
@@ -176,10 +173,8 @@ void Acercade::placeBesideOwner(const QWidget *owner)
     const QRect ownerFrame = owner->frameGeometry();
     const QSize frame = size() + (ownerFrame.size() - owner->size());
     const QRect screen = owner->screen()->availableGeometry();
-    const about::Point place =
-        about::placeBeside({ownerFrame.x(), ownerFrame.y(), ownerFrame.width(), ownerFrame.height()},
-                           {frame.width(), frame.height()}, {screen.x(), screen.y(), screen.width(), screen.height()});
-    move(place.x, place.y);
+    move(widgets::toQPoint(about::placeBeside(widgets::screenRect(ownerFrame), {frame.width(), frame.height()},
+                                              widgets::screenRect(screen))));
 }
 
 void Acercade::paintEvent(QPaintEvent *)

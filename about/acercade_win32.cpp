@@ -8,6 +8,7 @@
 #include "platform/taskbar_win32.h"
 #include "widgets_win32/accessible.h"
 #include "widgets_win32/dpi.h"
+#include "widgets_win32/focus.h"
 #include "widgets_win32/message.h"
 #include "widgets_win32/picture.h"
 #include "widgets_win32/text.h"
@@ -90,24 +91,22 @@ Acercade::Acercade(HWND beside, Services services)
 void Acercade::makeControls()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (int tab = 0; tab < int(ControlCount); ++tab) {
-        for (const about::ControlPlace &c : about::ControlPlaces) {
-            if (c.tab != tab)
-                continue;
-            const bool button = c.kind == ControlKind::Button;
-            const bool picture = c.kind == ControlKind::Picture;
-            DWORD style = WS_CHILD | WS_VISIBLE | controlStyle(c.kind);
-            if (c.control == Control::cmdOK)
-                style |= BS_DEFPUSHBUTTON;
-            const HWND made = CreateWindowExW(
-                picture ? WS_EX_CLIENTEDGE : 0, button ? L"BUTTON" : L"STATIC", picture ? L"" : wide(c.caption).c_str(),
-                style, 0, 0, 0, 0, m_window, reinterpret_cast<HMENU>(INT_PTR(controlId(c.control))), instance, nullptr);
-            m_controls[static_cast<std::size_t>(c.control)] = made;
-            // The picture has no text for the system to name it by, and the
-            // buttons whose caption says too little have a description.
-            if (picture || !c.description.empty())
-                widgets_win32::describeForScreenReaders(made, picture ? c.caption : std::string_view(), c.description);
-        }
+    // Made in tab order: the dialog keys move the focus in the order the
+    // controls were made.
+    for (const about::ControlPlace &c : about::TabOrder) {
+        const bool button = c.kind == ControlKind::Button;
+        const bool picture = c.kind == ControlKind::Picture;
+        DWORD style = WS_CHILD | WS_VISIBLE | controlStyle(c.kind);
+        if (c.control == Control::cmdOK)
+            style |= BS_DEFPUSHBUTTON;
+        const HWND made = CreateWindowExW(picture ? WS_EX_CLIENTEDGE : 0, button ? L"BUTTON" : L"STATIC",
+                                          picture ? L"" : wide(c.caption).c_str(), style, 0, 0, 0, 0, m_window,
+                                          reinterpret_cast<HMENU>(INT_PTR(controlId(c.control))), instance, nullptr);
+        m_controls[static_cast<std::size_t>(c.control)] = made;
+        // The picture has no text for the system to name it by, and the
+        // buttons whose caption says too little have a description.
+        if (picture || !c.description.empty())
+            widgets_win32::describeForScreenReaders(made, picture ? c.caption : std::string_view(), c.description);
     }
 }
 
@@ -143,17 +142,9 @@ void Acercade::load()
 
 void Acercade::placeBeside(HWND owner)
 {
-    RECT ownerFrame{}, frame{};
-    GetWindowRect(owner, &ownerFrame);
-    GetWindowRect(m_window, &frame);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT &work = monitor.rcWork;
-    const about::Point place = about::placeBeside(
-        {ownerFrame.left, ownerFrame.top, ownerFrame.right - ownerFrame.left, ownerFrame.bottom - ownerFrame.top},
-        {frame.right - frame.left, frame.bottom - frame.top},
-        {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    using namespace widgets_win32;
+    const layout::Rect frame = windowRect(m_window);
+    const layout::Point place = about::placeBeside(windowRect(owner), {frame.width, frame.height}, workArea(owner));
     SetWindowPos(m_window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -8,6 +8,7 @@
 // the platform layer.
 #pragma once
 
+#include "layout/taborder.h"
 #include "layout/twips.h"
 
 #include <algorithm>
@@ -69,7 +70,8 @@ inline constexpr ControlPlace ControlPlaces[] = {
 };
 // clang-format on
 static_assert(std::size(ControlPlaces) == ControlCount);
-static_assert(layout::tabPositionsRunFromZero(ControlPlaces));
+// The controls as the Tab key visits them.
+inline constexpr auto TabOrder = layout::inTabOrder(ControlPlaces);
 
 // The grey line between the texts and the buttons, one pixel at 96 DPI.
 struct Line {

@@ -60,22 +60,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     font.reset(widgets_win32::classicWindowFont(dpi));
     HWND display = nullptr;
     HWND keys[converter::KeyCount]{};
-    for (int tab = 0; tab <= int(converter::KeyCount); ++tab) {
-        if (tab == converter::Display.tab) {
+    for (const converter::TabStop &stop : converter::TabOrder) {
+        if (!stop.key) {
             display = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0, window,
                                       nullptr, instance, nullptr);
             continue;
         }
-        for (std::size_t i = 0; i < converter::KeyCount; ++i) {
-            const converter::KeyPlace &k = converter::KeyPlaces[i];
-            if (k.tab == tab)
-                keys[i] = CreateWindowExW(0, L"BUTTON", widgets_win32::wide(k.caption).c_str(),
-                                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, window,
-                                          nullptr, instance, nullptr);
-        }
+        keys[std::size_t(stop.key - converter::KeyPlaces)] = CreateWindowExW(
+            0, L"BUTTON", widgets_win32::wide(stop.key->caption).c_str(),
+            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, window, nullptr, instance, nullptr);
     }
-    widgets_win32::placeControl(display, converter::Display.place, dpi);
+    widgets_win32::placeControl(display, converter::DisplayPlace.place, dpi);
     widgets_win32::setFont(display, font.get());
     for (std::size_t i = 0; i < converter::KeyCount; ++i) {
         widgets_win32::placeControl(keys[i], converter::KeyPlaces[i].place, dpi);

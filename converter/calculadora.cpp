@@ -9,10 +9,10 @@
 #include "resources/artwork.h"
 #include "widgets/accessiblename.h"
 #include "widgets/classicfont.h"
+#include "widgets/convert.h"
 #include "widgets/message.h"
 #include "widgets/notice.h"
 #include "widgets/taborder.h"
-#include "widgets/twips.h"
 #include "widgets/windowflags.h"
 
 #include <QAccessible>
@@ -24,14 +24,12 @@
 #include <QScreen>
 #include <QValidator>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using widgets::fromUtf8;
 
 // An edit that would make the display longer than it may be is refused; the
 // line edit then undoes the whole edit, so a paste is never cut short.
@@ -60,11 +58,6 @@ void offerWindowAsFrame()
     Q_UNUSED(installed);
 }
 
-converter::ScreenRect screenRect(const QRect &r)
-{
-    return {r.x(), r.y(), r.width(), r.height()};
-}
-
 } // namespace
 
 Calculadora::Calculadora(QWidget *parent)
@@ -82,11 +75,11 @@ Calculadora::Calculadora(QWidget *parent)
     setFont(widgets::classicWindowFont());
 
     Display = new QLineEdit(this);
-    Display->setObjectName(fromUtf8(converter::Display.name));
-    Display->setGeometry(widgets::toPixels(converter::Display.place));
+    Display->setObjectName(fromUtf8(converter::DisplayPlace.name));
+    Display->setGeometry(widgets::toPixels(converter::DisplayPlace.place));
     limitDisplayLength();
-    Display->setAccessibleName(fromUtf8(converter::Display.accessibleName));
-    Display->setAccessibleDescription(fromUtf8(converter::Display.description));
+    Display->setAccessibleName(fromUtf8(converter::DisplayPlace.accessibleName));
+    Display->setAccessibleDescription(fromUtf8(converter::DisplayPlace.description));
     Display->installEventFilter(this);
     connect(Display, &QLineEdit::textChanged, this, &Calculadora::displayChanged);
 
@@ -98,8 +91,6 @@ Calculadora::Calculadora(QWidget *parent)
 
 void Calculadora::makeKeys()
 {
-    std::array<QWidget *, KeyCount + 1> inTabOrder{};
-    inTabOrder[std::size_t(converter::Display.tab)] = Display;
     for (const converter::KeyPlace &k : converter::KeyPlaces) {
         auto *button = new QPushButton(fromUtf8(k.caption), this);
         button->setObjectName(fromUtf8(k.name));
@@ -114,8 +105,11 @@ void Calculadora::makeKeys()
             button->setToolTip(fromUtf8(k.description));
         }
         m_keys[static_cast<std::size_t>(k.key)] = button;
-        inTabOrder[static_cast<std::size_t>(k.tab)] = button;
     }
+    std::array<QWidget *, converter::TabOrder.size()> inTabOrder{};
+    std::ranges::transform(converter::TabOrder, inTabOrder.begin(), [this](const converter::TabStop &s) -> QWidget * {
+        return s.key ? static_cast<QWidget *>(key(s.key->key)) : Display;
+    });
     widgets::chainTabOrder(inTabOrder);
 }
 
@@ -262,7 +256,7 @@ void Calculadora::displayChanged(const QString &text)
     // speaks of it.
     if (!m_announced.isNull() && text != m_announced) {
         m_announced = QString();
-        Display->setAccessibleDescription(fromUtf8(converter::Display.description));
+        Display->setAccessibleDescription(fromUtf8(converter::DisplayPlace.description));
         m_notice->withdraw();
     }
 }
@@ -288,8 +282,7 @@ QPoint Calculadora::refusalPlace(QSize box) const
     // the converter's, from the same window manager, stands in for it.
     const QSize frame = box + (frameGeometry().size() - size());
     const QRect display(Display->mapToGlobal(QPoint(0, 0)), Display->size());
-    const converter::ScreenPoint place =
-        converter::placeRefusal(screenRect(frameGeometry()), screenRect(display), frame.width(), frame.height(),
-                                screenRect(screen()->availableGeometry()));
-    return {place.x, place.y};
+    return widgets::toQPoint(converter::placeRefusal(widgets::screenRect(frameGeometry()), widgets::screenRect(display),
+                                                     frame.width(), frame.height(),
+                                                     widgets::screenRect(screen()->availableGeometry())));
 }

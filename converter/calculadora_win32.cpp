@@ -8,6 +8,7 @@
 #include "converter/refusalplace.h"
 #include "widgets_win32/accessible.h"
 #include "widgets_win32/dpi.h"
+#include "widgets_win32/focus.h"
 #include "widgets_win32/message.h"
 #include "widgets_win32/text.h"
 
@@ -78,31 +79,29 @@ void Calculadora::show(int showCommand)
 
 void Calculadora::makeControls()
 {
-    // Created in tab order: the dialog keys move the focus in the order the
+    // Made in tab order: the dialog keys move the focus in the order the
     // controls were made.
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (int tab = 0; tab <= int(KeyCount); ++tab) {
-        if (tab == converter::Display.tab) {
+    for (const converter::TabStop &stop : converter::TabOrder) {
+        if (!stop.key) {
             Display = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
                                       m_window, reinterpret_cast<HMENU>(DisplayId), instance, nullptr);
             SetWindowSubclass(Display, displayKeys, 0, 0);
             // A text box is named by the label before it, and this one has none.
-            widgets_win32::describeForScreenReaders(Display, converter::Display.accessibleName,
-                                                    converter::Display.description);
+            widgets_win32::describeForScreenReaders(Display, converter::DisplayPlace.accessibleName,
+                                                    converter::DisplayPlace.description);
             continue;
         }
-        for (const converter::KeyPlace &k : converter::KeyPlaces) {
-            if (k.tab != tab)
-                continue;
-            m_keys[static_cast<std::size_t>(k.key)] = CreateWindowExW(
-                0, L"BUTTON", wide(k.caption).c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
-                m_window, reinterpret_cast<HMENU>(INT_PTR(controlId(k.key))), instance, nullptr);
-            // Named by their captions, as the system names buttons; "." and
-            // "C" say more in their descriptions.
-            if (!k.description.empty())
-                widgets_win32::describeForScreenReaders(m_keys[static_cast<std::size_t>(k.key)], {}, k.description);
-        }
+        const converter::KeyPlace &k = *stop.key;
+        const HWND made = CreateWindowExW(0, L"BUTTON", wide(k.caption).c_str(),
+                                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, m_window,
+                                          reinterpret_cast<HMENU>(INT_PTR(controlId(k.key))), instance, nullptr);
+        m_keys[static_cast<std::size_t>(k.key)] = made;
+        // Named by their captions, as the system names buttons; "." and "C"
+        // say more in their descriptions.
+        if (!k.description.empty())
+            widgets_win32::describeForScreenReaders(made, {}, k.description);
     }
 }
 
@@ -143,7 +142,7 @@ void Calculadora::layOut(int dpi)
     const SIZE frame =
         widgets_win32::frameSize(converter::ClientWidth, converter::ClientHeight, WindowStyle, WindowExStyle, dpi);
     SetWindowPos(m_window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    widgets_win32::placeControl(Display, converter::Display.place, dpi);
+    widgets_win32::placeControl(Display, converter::DisplayPlace.place, dpi);
     widgets_win32::setFont(Display, m_font.get());
     for (const converter::KeyPlace &k : converter::KeyPlaces) {
         const HWND key = m_keys[static_cast<std::size_t>(k.key)];
@@ -227,7 +226,7 @@ void Calculadora::displayChanged()
         // Once the result is edited, the description no longer speaks of it.
         if (!m_announced.empty() && m_lastFitting != m_announced) {
             m_announced.clear();
-            widgets_win32::changeAccessibleDescription(Display, converter::Display.description);
+            widgets_win32::changeAccessibleDescription(Display, converter::DisplayPlace.description);
         }
         m_lastSelection = DWORD(SendMessageW(Display, EM_GETSEL, 0, 0));
         return;
@@ -258,17 +257,9 @@ POINT Calculadora::refusalPlace(SIZE box) const
 {
     // Never over the display: the user reads the message beside the amount
     // it speaks of.
-    const auto screenRect = [](const RECT &r) {
-        return converter::ScreenRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
-    };
-    RECT window, display;
-    GetWindowRect(m_window, &window);
-    GetWindowRect(Display, &display);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(m_window, MONITOR_DEFAULTTONEAREST), &monitor);
-    const converter::ScreenPoint place =
-        converter::placeRefusal(screenRect(window), screenRect(display), box.cx, box.cy, screenRect(monitor.rcWork));
+    using namespace widgets_win32;
+    const layout::Point place =
+        converter::placeRefusal(windowRect(m_window), windowRect(Display), box.cx, box.cy, workArea(m_window));
     return {place.x, place.y};
 }
 

@@ -8,8 +8,10 @@
 // keypad.h.
 #pragma once
 
+#include "layout/taborder.h"
 #include "layout/twips.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -27,14 +29,15 @@ inline constexpr std::string_view WindowCaption = "Divisalix";
 inline constexpr int ClientWidth = 4965;
 inline constexpr int ClientHeight = 3780;
 
-struct DisplayPlace {
+struct TextBoxPlace {
     std::string_view name;
     layout::TwipsRect place;
     int tab;
     std::string_view accessibleName;
     std::string_view description;
 };
-inline constexpr DisplayPlace Display{"Display", {240, 240, 2055, 375}, 0, "Pantalla", "El importe que se convierte"};
+inline constexpr TextBoxPlace DisplayPlace{
+    "Display", {240, 240, 2055, 375}, 0, "Pantalla", "El importe que se convierte"};
 
 struct KeyPlace {
     Key key;
@@ -71,17 +74,16 @@ inline constexpr KeyPlace KeyPlaces[] = {
 // clang-format on
 static_assert(std::size(KeyPlaces) == KeyCount);
 
-// The display and the keys, each in the tab order once.
-struct TabPosition {
-    int tab;
+// A control of the window as the Tab key visits it: a key, or the display.
+struct TabStop {
+    const KeyPlace *key = nullptr; // null for the display
+    int tab = 0;
 };
-constexpr bool tabOrderIsWhole()
-{
-    TabPosition all[KeyCount + 1] = {{Display.tab}};
+inline constexpr auto TabOrder = layout::inTabOrder([] {
+    std::array<TabStop, KeyCount + 1> all{{{nullptr, DisplayPlace.tab}}};
     for (std::size_t i = 0; i < KeyCount; ++i)
-        all[i + 1] = {KeyPlaces[i].tab};
-    return layout::tabPositionsRunFromZero(all);
-}
-static_assert(tabOrderIsWhole());
+        all[i + 1] = {&KeyPlaces[i], KeyPlaces[i].tab};
+    return all;
+}());
 
 } // namespace converter

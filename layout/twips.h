@@ -4,13 +4,8 @@
 // Places of windows and controls, as both front ends read them: in twips,
 // 1/1440 of an inch, measured from the top-left corner of a window's client
 // area. A front end turns them into its own pixels with the screen's density;
-// at 96 dots per inch 15 twips make a pixel. Also the compile-time check
-// that a table's tab positions are each used once and run from zero.
+// at 96 dots per inch 15 twips make a pixel.
 #pragma once
-
-#include <array>
-#include <cstddef>
-#include <span>
 
 namespace layout {
 
@@ -31,19 +26,5 @@ struct TwipsRect {
 struct Rgb {
     unsigned char red, green, blue;
 };
-
-// Whether the tab positions of a table of places are 0, 1, 2 ... in some
-// order, each once: a table with a gap or a repeat would leave a control out
-// of the Tab key's round.
-template <typename Place, std::size_t N> constexpr bool tabPositionsRunFromZero(const Place (&places)[N])
-{
-    std::array<bool, N> taken{};
-    for (const Place &p : places) {
-        if (p.tab < 0 || p.tab >= int(N) || taken[std::size_t(p.tab)])
-            return false;
-        taken[std::size_t(p.tab)] = true;
-    }
-    return true;
-}
 
 } // namespace layout

@@ -59,12 +59,20 @@ int movedToNewDpi(HWND window, WPARAM wParam, LPARAM lParam)
     return LOWORD(wParam);
 }
 
-void keepFocusAcrossActivation(HWND window, WPARAM wParam, HWND &focus)
+layout::Rect windowRect(HWND window)
 {
-    if (LOWORD(wParam) == WA_INACTIVE)
-        focus = GetFocus();
-    else if (focus && IsChild(window, focus))
-        SetFocus(focus);
+    RECT r{};
+    GetWindowRect(window, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+layout::Rect workArea(HWND window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT &r = monitor.rcWork;
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 } // namespace widgets_win32

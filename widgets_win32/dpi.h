@@ -8,6 +8,7 @@
 // systems the whole desktop's density stands in.
 #pragma once
 
+#include "layout/geometry.h"
 #include "layout/twips.h"
 
 #include <windows.h>
@@ -31,8 +32,9 @@ void placeControl(HWND control, const layout::TwipsRect &place, int dpi);
 // the new density comes back for the window to lay itself out again.
 int movedToNewDpi(HWND window, WPARAM wParam, LPARAM lParam);
 
-// A window's answer to WM_ACTIVATE: leaving it keeps the control that had
-// the focus in `focus`; coming back gives it the focus again.
-void keepFocusAcrossActivation(HWND window, WPARAM wParam, HWND &focus);
+// Where `window` is on the screen, frame included, and the work area of the
+// screen it is on, as the rules that place windows take them.
+layout::Rect windowRect(HWND window);
+layout::Rect workArea(HWND window);
 
 } // namespace widgets_win32

@@ -127,7 +127,7 @@ TEST(Converter, LaysOutItsTableAtTheScreensDensity)
         return std::vector<LONG>{layout::twipsToPixels(t.left, dpi), layout::twipsToPixels(t.top, dpi),
                                  layout::twipsToPixels(t.width, dpi), layout::twipsToPixels(t.height, dpi)};
     };
-    EXPECT_EQ(placed(program.display()), expected(converter::Display.place));
+    EXPECT_EQ(placed(program.display()), expected(converter::DisplayPlace.place));
     for (const converter::KeyPlace &k : converter::KeyPlaces) {
         EXPECT_EQ(placed(program.key(k.key)), expected(k.place)) << k.name;
         EXPECT_EQ(utf8(text(program.key(k.key))), k.caption) << k.name;
