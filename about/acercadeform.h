@@ -82,7 +82,6 @@ inline constexpr Line Line1{240, 5804, 2040, {128, 128, 128}};
 
 // The two titles are yellow, in the classic sans-serif face at their own
 // sizes; the credit line keeps the window's font, in black.
-inline constexpr std::string_view TitleFontFace = "MS Sans Serif";
 inline constexpr int TitlePointSize = 24;
 inline constexpr int VersionPointSize = 12;
 inline constexpr layout::Rgb TitleColour{255, 255, 0};

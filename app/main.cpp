@@ -4,7 +4,9 @@
 #include "app/displaycheck.h"
 #include "converter/calculadora.h"
 #include "platform/displayserver.h"
+#include "resources/product.h"
 #include "widgets/classicfont.h"
+#include "widgets/convert.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -60,7 +62,7 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, arguments.data());
     // Only the application name: a display name would be appended to every
     // window title, and the titles must read exactly as designed.
-    QApplication::setApplicationName(QStringLiteral("Divisalix"));
+    QApplication::setApplicationName(widgets::fromUtf8(resources::ProductName));
     // Ties the windows to the desktop entry (and its icon) on Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.divisalix.Divisalix"));
 

@@ -6,6 +6,7 @@
 #include "converter/messages.h"
 #include "converter/numbertext.h"
 #include "converter/refusalplace.h"
+#include "layout/twips.h"
 #include "resources/artwork.h"
 #include "widgets/accessiblename.h"
 #include "widgets/classicfont.h"
@@ -148,7 +149,7 @@ void Calculadora::paintEvent(QPaintEvent *)
     // screen's density, and again only if the window moves to a screen of
     // another density.
     const qreal ratio = devicePixelRatioF();
-    if (m_background.isNull() || (m_background.devicePixelRatio() > 1.0) != (ratio > 1.0))
+    if (m_background.isNull() || layout::pictureScale(m_background.devicePixelRatio()) != layout::pictureScale(ratio))
         m_background = backgroundPicture(ratio);
     // At its own size from the top-left corner; the window cuts it off.
     QPainter painter(this);

@@ -1,19 +1,26 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// Prints the folder where a program installed at the given path looks for
-// its registry file. The install step asks this, so that where the file is
-// put and where the program reads it come from one rule.
+// Prints where a program installed at the given path looks for its registry
+// file: the folder, or with --file the file itself. The install step and the
+// package's list of configuration files ask this, so that where the file is
+// put, what dpkg keeps, and where the program reads it come from one rule.
 #include "registry/registrylocation.h"
 
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::cerr << "usage: printregistrylocation PROGRAM\n";
+    const bool file = argc == 3 && std::string_view(argv[1]) == "--file";
+    if (argc != 2 && !file) {
+        std::cerr << "usage: printregistrylocation [--file] PROGRAM\n";
         return 2;
     }
-    std::cout << registry::registryFileFor(argv[1]).parent_path().string();
+    const std::filesystem::path location = registry::registryFileFor(argv[argc - 1]);
+    if (file)
+        std::cout << location.string() << '\n';
+    else
+        std::cout << location.parent_path().string();
     return 0;
 }

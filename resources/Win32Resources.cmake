@@ -5,12 +5,12 @@
 # as Windows bitmaps and an icon file made from the committed ones when
 # building, so that the program shows them without decoding a JPEG or PNG
 # (only the icon's largest image, for Explorer, is a PNG).
-# The background only as far as the converter window shows it: the window
-# is 331 x 252 pixels at 96 dots per inch and cannot be resized.
+# The background is cut as for the Linux program (CMakeLists.txt).
 find_program(DIVISALIX_IMAGEMAGICK NAMES convert-im6.q16 magick REQUIRED
     DOC "ImageMagick, which turns the pictures into the formats a Windows program carries")
 set(_pictures)
-foreach(picture background.jpg:background.bmp:331x252 background@2x.jpg:background@2x.bmp:662x504)
+foreach(picture background.jpg:background.bmp:${background_crop}
+                background@2x.jpg:background@2x.bmp:${background_crop_2x})
     string(REPLACE ":" ";" picture ${picture})
     list(GET picture 0 from)
     list(GET picture 1 to)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "resources/artwork.h"
 
+#include "layout/twips.h"
+
 #include <QImage>
 #include <QResource>
 
@@ -37,9 +39,9 @@ QIcon applicationIcon()
 
 QPixmap backgroundPicture(qreal devicePixelRatio)
 {
-    const bool dense = devicePixelRatio > 1.0;
+    const int scale = layout::pictureScale(devicePixelRatio);
     QPixmap picture =
-        QPixmap::fromImage(storedPicture(dense ? QStringLiteral("background@2x") : QStringLiteral("background")));
-    picture.setDevicePixelRatio(dense ? 2.0 : 1.0);
+        QPixmap::fromImage(storedPicture(scale == 2 ? QStringLiteral("background@2x") : QStringLiteral("background")));
+    picture.setDevicePixelRatio(scale);
     return picture;
 }

@@ -5,19 +5,23 @@
 // that lack it.
 #pragma once
 
+#include "layout/classicfont.h"
+
 #include <QFont>
 #include <QStringList>
 
 namespace widgets {
 
-// "MS Sans Serif", the font the windows were laid out with, asked for by
-// name. Where it is not installed, a sans-serif of the same point size stands
+// The face the windows were laid out with (layout/classicfont.h), asked for
+// by name. Where it is not installed, a sans-serif of the same point size stands
 // in: first those as narrow as Arial, so that captions such as "Info. del
 // sistema..." still fit their keys, then whatever the system's sans-serif is.
 inline QFont classicFont(int pointSize)
 {
-    QFont font(QStringLiteral("MS Sans Serif"), pointSize);
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+    const QString classic =
+        QString::fromLatin1(layout::ClassicFontFace.data(), qsizetype(layout::ClassicFontFace.size()));
+    QFont font(classic, pointSize);
+    font.setFamilies({classic, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
                       QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -26,7 +30,7 @@ inline QFont classicFont(int pointSize)
 // The windows' own font, for every control that does not choose another.
 inline QFont classicWindowFont()
 {
-    return classicFont(8);
+    return classicFont(layout::WindowPointSize);
 }
 
 } // namespace widgets

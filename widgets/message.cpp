@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/message.h"
 
+#include "resources/product.h"
+#include "widgets/convert.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -17,7 +20,7 @@ class PlacedMessageBox : public QMessageBox
 {
 public:
     PlacedMessageBox(Icon icon, const QString &message, QWidget *window, MessagePlace place)
-        : QMessageBox(icon, QStringLiteral("Divisalix"), message, QMessageBox::Ok, window)
+        : QMessageBox(icon, fromUtf8(resources::ProductName), message, QMessageBox::Ok, window)
         , m_place(std::move(place))
     {}
 

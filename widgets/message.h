@@ -15,7 +15,7 @@ class QWidget;
 
 namespace widgets {
 
-// The program's message box: modal over `window`, titled "Divisalix", with an
+// The program's message box: modal over `window`, titled with the product's name, with an
 // OK button only. Returns when the user has closed it.
 void showMessage(QWidget *window, const QString &message);
 

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "widgets_win32/font.h"
 
+#include "layout/classicfont.h"
+#include "widgets_win32/text.h"
+
 namespace widgets_win32 {
 
 HFONT classicFont(int pointSize, int dpi)
@@ -12,7 +15,7 @@ HFONT classicFont(int pointSize, int dpi)
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    lstrcpynW(font.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
+    lstrcpynW(font.lfFaceName, wide(layout::ClassicFontFace).c_str(), LF_FACESIZE);
     return CreateFontIndirectW(&font);
 }
 

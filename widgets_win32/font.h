@@ -4,22 +4,23 @@
 // The windows' fonts, made anew for each screen density.
 #pragma once
 
+#include "layout/classicfont.h"
+
 #include <windows.h>
 
 #include <string_view>
 
 namespace widgets_win32 {
 
-// "MS Sans Serif" at `pointSize` for `dpi`, the face the windows were laid
-// out with; Windows maps the name to its own sans-serif where that face is
-// not installed.
+// The face the windows were laid out with (layout/classicfont.h) at
+// `pointSize` for `dpi`; Windows maps the name to its own sans-serif where
+// that face is not installed.
 HFONT classicFont(int pointSize, int dpi);
 
-// The windows' own font, for every control that does not choose another:
-// the classic 8-point face of message boxes and dialogs.
+// The windows' own font, for every control that does not choose another.
 inline HFONT classicWindowFont(int dpi)
 {
-    return classicFont(8, dpi);
+    return classicFont(layout::WindowPointSize, dpi);
 }
 
 // Gives `control` the font `font`, without redrawing it before it is shown.

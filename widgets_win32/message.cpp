@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets_win32/message.h"
 
+#include "resources/product.h"
 #include "widgets_win32/text.h"
 
 #include <utility>
@@ -34,7 +35,7 @@ LRESULT CALLBACK placeBox(int code, WPARAM wParam, LPARAM lParam)
 
 void showMessage(HWND window, std::string_view text)
 {
-    MessageBoxW(window, wide(text).c_str(), MessageTitle, MB_OK);
+    MessageBoxW(window, wide(text).c_str(), wide(resources::ProductName).c_str(), MB_OK);
 }
 
 void warningBeep()
@@ -55,7 +56,8 @@ void showWarning(HWND window, std::string_view text, const MessagePlace &place)
     box.cbSize = sizeof box;
     box.hwndOwner = window;
     box.lpszText = message.c_str();
-    box.lpszCaption = MessageTitle;
+    const std::wstring title = wide(resources::ProductName);
+    box.lpszCaption = title.c_str();
     box.dwStyle = MB_OK | MB_USERICON;
     box.lpszIcon = IDI_WARNING;
     MessageBoxIndirectW(&box);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // The program's message boxes: modal to `window`, with an OK button only and
-// the product's name as title.
+// the product's name (resources/product.h) as title.
 #pragma once
 
 #include <windows.h>
@@ -11,8 +11,6 @@
 #include <string_view>
 
 namespace widgets_win32 {
-
-inline constexpr wchar_t MessageTitle[] = L"Divisalix";
 
 // A plain message (`text` in UTF-8).
 void showMessage(HWND window, std::string_view text);

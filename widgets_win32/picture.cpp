@@ -3,7 +3,7 @@
 #include "widgets_win32/picture.h"
 
 #include "layout/twips.h"
-#include "widgets_win32/resourceids.h"
+#include "resources/resourceids.h"
 
 namespace widgets_win32 {
 
@@ -15,7 +15,7 @@ HICON applicationIcon(int pixels)
 
 void Background::choose(int dpi)
 {
-    const int madeFor = dpi > layout::StandardDpi ? 2 * layout::StandardDpi : layout::StandardDpi;
+    const int madeFor = layout::pictureScale(double(dpi) / layout::StandardDpi) * layout::StandardDpi;
     if (m_bitmap && madeFor == m_madeFor) {
         m_dpi = dpi;
         return;
