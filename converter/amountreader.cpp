@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "converter/amountreader.h"
 
+#include "text/characters.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -24,17 +26,6 @@ constexpr Mark Marks[] = {
     {"\xE2\x82\xA7", Currency::Pesetas}, // ₧
 };
 
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool sameLetters(std::string_view text, std::string_view mark)
-{
-    return text.size() == mark.size()
-        && std::equal(text.begin(), text.end(), mark.begin(), [](char a, char b) { return lower(a) == b; });
-}
-
 // The number's part of `text` (trimmed of blanks) and the currency its mark
 // says, the mark and the blanks beside it left out.
 struct AmountAndMark {
@@ -45,11 +36,11 @@ struct AmountAndMark {
 AmountAndMark withoutMark(std::string_view text)
 {
     for (const Mark &m : Marks) {
-        if (text.size() >= m.text.size() && sameLetters(text.substr(0, m.text.size()), m.text))
+        if (text.size() >= m.text.size() && text::equalIgnoringCase(text.substr(0, m.text.size()), m.text))
             return {trimBlanks(text.substr(m.text.size())), m.currency};
     }
     for (const Mark &m : Marks) {
-        if (text.size() >= m.text.size() && sameLetters(text.substr(text.size() - m.text.size()), m.text))
+        if (text.size() >= m.text.size() && text::equalIgnoringCase(text.substr(text.size() - m.text.size()), m.text))
             return {trimBlanks(text.substr(0, text.size() - m.text.size())), m.currency};
     }
     return {text, Currency::Unmarked};
@@ -58,15 +49,13 @@ AmountAndMark withoutMark(std::string_view text)
 // Characters, not bytes, as the user counts them: a lead byte starts one.
 std::size_t characterPosition(std::string_view text, std::size_t offset)
 {
-    return std::size_t(std::count_if(text.begin(), text.begin() + std::ptrdiff_t(offset),
-                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }))
-        + 1;
+    return std::size_t(std::count_if(text.begin(), text.begin() + std::ptrdiff_t(offset), text::startsCharacter)) + 1;
 }
 
 std::string characterAt(std::string_view text, std::size_t offset)
 {
     std::size_t end = offset + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+    while (end < text.size() && !text::startsCharacter(text[end]))
         ++end;
     return std::string(text.substr(offset, end - offset));
 }

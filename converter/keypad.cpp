@@ -5,6 +5,7 @@
 #include "converter/conversion.h"
 #include "converter/messages.h"
 #include "converter/numbertext.h"
+#include "text/characters.h"
 
 namespace converter {
 namespace {
@@ -33,10 +34,8 @@ std::size_t displayLength(std::string_view text)
 {
     std::size_t units = 0;
     for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        // A lead byte starts a character; four-byte ones need two units.
-        if ((byte & 0xC0) != 0x80)
-            units += byte >= 0xF0 ? 2 : 1;
+        if (text::startsCharacter(c))
+            units += text::utf16Units(c);
     }
     return units;
 }

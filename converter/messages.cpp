@@ -3,6 +3,7 @@
 #include "converter/messages.h"
 
 #include "converter/numbertext.h"
+#include "text/characters.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,7 +40,7 @@ std::optional<std::uint32_t> codePoint(std::string_view c)
         return std::nullopt;
     const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(c[i])); };
     const std::uint32_t lead = byte(0);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    const std::size_t length = text::utf8Length(c[0]);
     if (length == 0 || length != c.size())
         return std::nullopt;
     std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);

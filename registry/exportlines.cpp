@@ -6,12 +6,6 @@
 
 namespace registry {
 
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return lowerAsciiChar(x) == lowerAsciiChar(y); });
-}
-
 ExportFile::ExportFile(std::string_view contents)
     : m_rest(contents)
 {

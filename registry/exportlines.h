@@ -26,15 +26,6 @@ constexpr bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Letter case folded the way names compare: ASCII letters only, as the
-// registry editor's files name keys and values in ASCII.
-constexpr char lowerAsciiChar(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b);
-
 // One line of the file as it lies there, in the file's encoding, with the
 // blanks at either end left out.
 struct PhysicalLine {

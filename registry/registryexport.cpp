@@ -6,6 +6,7 @@
 #include "registry/registryexport.h"
 
 #include "registry/exportlines.h"
+#include "text/characters.h"
 #include "registry/registryvalue.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ constexpr std::string_view LocalMachine = "HKEY_LOCAL_MACHINE";
 bool isBelow(std::string_view name, std::string_view parent)
 {
     return !parent.empty() && name.size() > parent.size() && name[parent.size()] == '\\'
-        && equalIgnoringCase(name.substr(0, parent.size()), parent);
+        && text::equalIgnoringCase(name.substr(0, parent.size()), parent);
 }
 
 // A line "[HKEY_LOCAL_MACHINE\path]" or "[-HKEY_LOCAL_MACHINE\path]".
@@ -39,7 +40,7 @@ std::optional<KeyHeader> parseKeyHeader(std::string_view line)
     if (deletion)
         path.remove_prefix(1);
     const auto slash = path.find('\\');
-    if (!equalIgnoringCase(path.substr(0, slash), LocalMachine))
+    if (!text::equalIgnoringCase(path.substr(0, slash), LocalMachine))
         return std::nullopt;
     return KeyHeader{slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1), deletion};
 }
@@ -113,12 +114,13 @@ Lookup lookUp(std::string_view contents, std::string_view key, const std::string
                 // A deleted key takes its values and the keys below it
                 // along; the root itself cannot be deleted.
                 inKey = false;
-                if (!header->path.empty() && (equalIgnoringCase(header->path, key) || isBelow(key, header->path))) {
+                if (!header->path.empty()
+                    && (text::equalIgnoringCase(header->path, key) || isBelow(key, header->path))) {
                     found.keyExists = key.empty();
                     found.value.reset();
                 }
             } else {
-                inKey = header && equalIgnoringCase(header->path, key);
+                inKey = header && text::equalIgnoringCase(header->path, key);
                 found.keyExists = found.keyExists || inKey || (header && isBelow(header->path, key));
             }
             continue;

@@ -6,6 +6,7 @@
 #include "registry/registryvalue.h"
 
 #include "registry/exportlines.h"
+#include "text/characters.h"
 
 namespace registry {
 namespace {
@@ -75,7 +76,7 @@ bool quotedNameIs(LineChars &chars, std::string_view name)
             return i == name.size();
         if (c == '\\' && (chars.peek() == '"' || chars.peek() == '\\'))
             c = chars.get();
-        if (i >= name.size() || lowerAsciiChar(static_cast<char>(c)) != lowerAsciiChar(name[i]))
+        if (i >= name.size() || text::lowerAscii(static_cast<char>(c)) != text::lowerAscii(name[i]))
             return false;
     }
 }
