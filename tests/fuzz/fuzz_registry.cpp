@@ -13,6 +13,7 @@
 #include "about/keyvalue.h"
 #include "registry/registrystore.h"
 #include "registry/textencoding.h"
+#include "text/characters.h"
 
 #include "tests/registrytext.h"
 
@@ -44,7 +45,7 @@ std::string printable(FuzzedDataProvider &data, bool key)
 
 // Well-formed UTF-8 from the rest of the bytes: mostly ASCII (zeros and line
 // ends included), any other character now and then.
-std::string text(FuzzedDataProvider &data)
+std::string someText(FuzzedDataProvider &data)
 {
     std::string out;
     while (data.remaining_bytes() > 0) {
@@ -73,7 +74,7 @@ std::string stretched(std::string text, std::uint8_t stretch)
     while (text.size() < length)
         text += piece;
     std::size_t cut = length;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    while (cut > 0 && !text::startsCharacter(text[cut]))
         --cut;
     text.resize(cut);
     return text;
@@ -179,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     const auto cutChoice = data.ConsumeIntegral<std::uint16_t>();
     const std::string key = printable(data, true);
     const std::string name = printable(data, false);
-    const std::string value = stretched(text(data), stretch);
+    const std::string value = stretched(someText(data), stretch);
     const std::string lookedUpKey = otherCase(key);
     const std::string lookedUpName = otherCase(name);
 
