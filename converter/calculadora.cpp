@@ -207,8 +207,8 @@ void Calculadora::keyPressed(Key key, bool focusReturns)
         writeDisplay(QString::fromStdString(*outcome.display));
     }
     if (outcome.fields) {
-        Cantidad = outcome.fields->cantidad;
-        Resultado = outcome.fields->resultado;
+        Cantidad = outcome.fields->Cantidad;
+        Resultado = outcome.fields->Resultado;
     }
     if (!outcome.announcement.empty())
         announce(QString::fromStdString(outcome.announcement), focusReturns);

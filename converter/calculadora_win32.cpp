@@ -280,8 +280,8 @@ void Calculadora::keyPressed(Key key)
     SendMessageW(Display, EM_SETSEL, 0, -1);
     SendMessageW(Display, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
     if (outcome.fields) {
-        Cantidad = outcome.fields->cantidad;
-        Resultado = outcome.fields->resultado;
+        Cantidad = outcome.fields->Cantidad;
+        Resultado = outcome.fields->Resultado;
     }
     if (!outcome.announcement.empty())
         announce(outcome.announcement);

@@ -36,8 +36,8 @@ enum class ConversionError {
 struct Conversion {
     ConversionError error = ConversionError::None;
     std::string display;    // the new display text; empty on error
-    double cantidad = 0.0;  // the amount read
-    double resultado = 0.0; // the result before rounding
+    double Cantidad = 0.0;  // the amount read
+    double Resultado = 0.0; // the result before rounding
     Culprit culprit;        // for StrayCharacter and DecimalPoint
 };
 

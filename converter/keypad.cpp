@@ -10,7 +10,8 @@
 namespace converter {
 namespace {
 
-KeyOutcome shown(std::string text, std::optional<Fields> fields = std::nullopt)
+// What a key that writes `text` does: refused when the text would not fit.
+KeyOutcome showing(std::string text, std::optional<Fields> fields = std::nullopt)
 {
     if (!fitsDisplay(displayLength(text)))
         return {std::nullopt, std::string(TooLongMessage), std::nullopt, {}};
@@ -22,7 +23,7 @@ KeyOutcome convertDisplay(std::string_view display, Direction direction)
     Conversion result = convert(display, direction);
     if (result.error != ConversionError::None)
         return {std::nullopt, messageFor(result), std::nullopt, {}};
-    KeyOutcome outcome = shown(result.display, Fields{result.cantidad, result.resultado});
+    KeyOutcome outcome = showing(result.display, Fields{result.Cantidad, result.Resultado});
     if (outcome.display)
         outcome.announcement = withUnit(result.display, direction);
     return outcome;
@@ -46,11 +47,11 @@ KeyOutcome pressKey(Key key, std::string_view display)
     case Key::Punto:
         // The caption is a point, but the key writes the decimal comma the
         // converter reads and writes.
-        return shown(std::string(display) + DecimalSeparator);
+        return showing(std::string(display) + DecimalSeparator);
     case Key::Borrar:
         // One space, not an empty text: an empty display converts as 0,
         // while this one is refused until a digit follows.
-        return shown(" ", Fields{});
+        return showing(" ", Fields{});
     case Key::Aeuros:
         return convertDisplay(display, Direction::ToEuros);
     case Key::Apesetas:
@@ -58,7 +59,7 @@ KeyOutcome pressKey(Key key, std::string_view display)
     case Key::Acerca:
         return {std::string(display), {}, std::nullopt, {}};
     default:
-        return shown(std::string(display) + static_cast<char>('0' + static_cast<int>(key)));
+        return showing(std::string(display) + static_cast<char>('0' + static_cast<int>(key)));
     }
 }
 

@@ -37,8 +37,8 @@ constexpr bool fitsDisplay(std::size_t utf16Length)
 
 // The converter window's two numbers after a key that sets them.
 struct Fields {
-    double cantidad = 0.0;
-    double resultado = 0.0;
+    double Cantidad = 0.0;
+    double Resultado = 0.0;
 };
 
 struct KeyOutcome {

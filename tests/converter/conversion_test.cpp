@@ -214,9 +214,9 @@ INSTANTIATE_TEST_SUITE_P(Rules, ConversionTable, testing::ValuesIn(Conversions),
 TEST(Conversion, KeepsTheAmountReadAndTheUnroundedResult)
 {
     const auto result = converter::convert("1000", Direction::ToEuros);
-    EXPECT_EQ(result.cantidad, 1000.0);
-    EXPECT_EQ(result.resultado, 1000.0 / 166.386);
-    EXPECT_NEAR(result.resultado, 6.0101210438, 1e-10);
+    EXPECT_EQ(result.Cantidad, 1000.0);
+    EXPECT_EQ(result.Resultado, 1000.0 / 166.386);
+    EXPECT_NEAR(result.Resultado, 6.0101210438, 1e-10);
 }
 
 TEST(Conversion, ReadsAMillionCharacterDisplay)
@@ -381,7 +381,7 @@ TEST(Conversion, WrittenResultsReadBackToTheRoundedValue)
         ASSERT_EQ(first.error, ConversionError::None);
         const auto back = converter::readNumber(first.display);
         ASSERT_EQ(back.error, converter::ReadError::None) << first.display;
-        const double rounded = converter::roundToHundredths(first.resultado);
+        const double rounded = converter::roundToHundredths(first.Resultado);
         if (std::fabs(rounded) < 1e13)
             EXPECT_EQ(back.value, rounded) << first.display;
         else

@@ -73,13 +73,13 @@ TEST(KeyFields, ConversionSetsBothAndClearZeroesThem)
 {
     const auto converted = converter::pressKey(Key::Aeuros, "1000");
     ASSERT_TRUE(converted.fields);
-    EXPECT_EQ(converted.fields->cantidad, 1000.0);
-    EXPECT_EQ(converted.fields->resultado, 1000.0 / 166.386);
+    EXPECT_EQ(converted.fields->Cantidad, 1000.0);
+    EXPECT_EQ(converted.fields->Resultado, 1000.0 / 166.386);
 
     const auto cleared = converter::pressKey(Key::Borrar, "6,01");
     ASSERT_TRUE(cleared.fields);
-    EXPECT_EQ(cleared.fields->cantidad, 0.0);
-    EXPECT_EQ(cleared.fields->resultado, 0.0);
+    EXPECT_EQ(cleared.fields->Cantidad, 0.0);
+    EXPECT_EQ(cleared.fields->Resultado, 0.0);
 
     EXPECT_FALSE(converter::pressKey(Key::Uno, "6,01").fields);
     EXPECT_FALSE(converter::pressKey(Key::Aeuros, "abc").fields);

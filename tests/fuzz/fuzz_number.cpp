@@ -234,8 +234,8 @@ void checkConversion(std::string_view text, converter::Direction direction)
         check(result.display.empty());
         return;
     }
-    check(std::isfinite(result.resultado));
-    const double rounded = converter::roundToHundredths(result.resultado);
+    check(std::isfinite(result.Resultado));
+    const double rounded = converter::roundToHundredths(result.Resultado);
     check(converter::writeNumber(rounded) == result.display);
     const auto back = converter::readNumber(result.display);
     check(back.error == converter::ReadError::None);
