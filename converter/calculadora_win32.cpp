@@ -8,11 +8,11 @@
 #include "converter/refusalplace.h"
 #include "widgets_win32/accessible.h"
 #include "widgets_win32/dpi.h"
+#include "widgets_win32/edit.h"
 #include "widgets_win32/focus.h"
 #include "widgets_win32/message.h"
 #include "widgets_win32/text.h"
-
-#include <commctrl.h>
+#include "widgets_win32/tooltips.h"
 
 #include <utility>
 
@@ -26,25 +26,6 @@ constexpr DWORD WindowExStyle = 0;
 // Shown after the edit that caused it is over, as the edit control is still
 // in the middle of its work when it tells of the change.
 constexpr UINT RefusedEdit = WM_APP + 1;
-
-// A single-line text box beeps at Enter and Esc; here they do nothing at all.
-// The numeric keypad's decimal key types the decimal comma, as the window's
-// own decimal key does, whatever character the keyboard layout gives it.
-LRESULT CALLBACK displayKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
-{
-    if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n' || wParam == VK_ESCAPE))
-        return 0;
-    if (message == WM_KEYDOWN && wParam == VK_DECIMAL) {
-        // The layout's character for the key is already on its way: it is
-        // dropped, and the comma typed in its place, as one undoable edit.
-        MSG translated;
-        PeekMessageW(&translated, window, WM_CHAR, WM_DEADCHAR, PM_REMOVE);
-        const wchar_t comma[] = {wchar_t(converter::DecimalSeparator), L'\0'};
-        SendMessageW(window, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(comma));
-        return 0;
-    }
-    return DefSubclassProc(window, message, wParam, lParam);
-}
 
 } // namespace
 
@@ -87,7 +68,7 @@ void Calculadora::makeControls()
             Display = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
                                       m_window, reinterpret_cast<HMENU>(DisplayId), instance, nullptr);
-            SetWindowSubclass(Display, displayKeys, 0, 0);
+            widgets_win32::takeAmountKeys(Display, wchar_t(converter::DecimalSeparator));
             // A text box is named by the label before it, and this one has none.
             widgets_win32::describeForScreenReaders(Display, converter::DisplayPlace.accessibleName,
                                                     converter::DisplayPlace.description);
@@ -112,22 +93,10 @@ void Calculadora::makeTooltips()
     // Made when the mouse first comes over the window, not at start: they
     // show nothing until then, and making them before the first paint held
     // it back.
-    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
-    InitCommonControlsEx(&classes);
-    m_tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
+    m_tooltips = widgets_win32::makeTooltips(m_window);
     for (const converter::KeyPlace &k : converter::KeyPlaces) {
-        if (k.description.empty())
-            continue;
-        std::wstring description = wide(k.description); // the tooltip keeps a copy
-        TOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_SUBCLASS | TTF_IDISHWND;
-        tool.hwnd = m_window;
-        tool.uId = reinterpret_cast<UINT_PTR>(m_keys[static_cast<std::size_t>(k.key)]);
-        tool.lpszText = description.data();
-        SendMessageW(m_tooltips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        if (!k.description.empty())
+            widgets_win32::addTooltip(m_tooltips, m_window, m_keys[static_cast<std::size_t>(k.key)], k.description);
     }
 }
 
@@ -217,25 +186,20 @@ void Calculadora::commanded(int id, int notification)
 
 void Calculadora::displayChanged()
 {
-    // Whatever made the text longer than the display takes (typing, a paste,
-    // an undo) is undone whole, never cut short.
-    if (m_restoring)
+    switch (m_lengthLimit.changed(Display)) {
+    case widgets_win32::LengthLimit::Change::Undone:
+        PostMessageW(m_window, RefusedEdit, 0, 0);
         return;
-    if (converter::fitsDisplay(std::size_t(GetWindowTextLengthW(Display)))) {
-        m_lastFitting = widgets_win32::windowText(Display);
-        // Once the result is edited, the description no longer speaks of it.
-        if (!m_announced.empty() && m_lastFitting != m_announced) {
-            m_announced.clear();
-            widgets_win32::changeAccessibleDescription(Display, converter::DisplayPlace.description);
-        }
-        m_lastSelection = DWORD(SendMessageW(Display, EM_GETSEL, 0, 0));
+    case widgets_win32::LengthLimit::Change::Ignored:
         return;
+    case widgets_win32::LengthLimit::Change::Kept:
+        break;
     }
-    m_restoring = true;
-    SetWindowTextW(Display, m_lastFitting.c_str());
-    SendMessageW(Display, EM_SETSEL, LOWORD(m_lastSelection), HIWORD(m_lastSelection));
-    m_restoring = false;
-    PostMessageW(m_window, RefusedEdit, 0, 0);
+    // Once the result is edited, the description no longer speaks of it.
+    if (!m_announced.empty() && m_lengthLimit.text() != m_announced) {
+        m_announced.clear();
+        widgets_win32::changeAccessibleDescription(Display, converter::DisplayPlace.description);
+    }
 }
 
 void Calculadora::refuse(std::string_view message)

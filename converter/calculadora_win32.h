@@ -14,6 +14,8 @@
 #pragma once
 
 #include "converter/calculadoraform.h"
+#include "converter/keypad.h"
+#include "widgets_win32/edit.h"
 #include "widgets_win32/font.h"
 #include "widgets_win32/picture.h"
 #include "widgets_win32/window.h"
@@ -83,11 +85,7 @@ private:
     // The display text that the display's description speaks of, while it
     // is a result; empty otherwise.
     std::wstring m_announced;
-    // The display's text as it was after its last change that fitted: a
-    // change beyond the limit is undone to it, whole.
-    std::wstring m_lastFitting;
-    DWORD m_lastSelection = 0;
-    bool m_restoring = false;
+    widgets_win32::LengthLimit m_lengthLimit{converter::fitsDisplay};
 
     double Cantidad = 0.0;
     double Resultado = 0.0;
