@@ -8,22 +8,21 @@
 #include "converter/refusalplace.h"
 #include "layout/twips.h"
 #include "resources/artwork.h"
+#include "widgets/accessibleframe.h"
 #include "widgets/accessiblename.h"
 #include "widgets/classicfont.h"
 #include "widgets/convert.h"
+#include "widgets/lineedit.h"
 #include "widgets/message.h"
 #include "widgets/notice.h"
 #include "widgets/taborder.h"
 #include "widgets/windowflags.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QValidator>
 
 #include <algorithm>
 #include <utility>
@@ -32,40 +31,13 @@ namespace {
 
 using widgets::fromUtf8;
 
-// An edit that would make the display longer than it may be is refused; the
-// line edit then undoes the whole edit, so a paste is never cut short.
-class LengthLimit : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &text, int &) const override
-    {
-        return converter::fitsDisplay(std::size_t(text.size())) ? Acceptable : Invalid;
-    }
-};
-
-// Qt offers a plain QWidget to screen readers as a "filler", a piece of a
-// window; the converter is a window of its own, a frame.
-QAccessibleInterface *converterWindowAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("Calculadora") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
-void offerWindowAsFrame()
-{
-    static const bool installed = (QAccessible::installFactory(converterWindowAccessible), true);
-    Q_UNUSED(installed);
-}
-
 } // namespace
 
 Calculadora::Calculadora(QWidget *parent)
     : QWidget(parent, Qt::Window | widgets::FixedWindowFlags)
     , m_beep(widgets::beep)
 {
-    offerWindowAsFrame();
+    widgets::offerAsFrame(this);
     m_reportError = [this](QWidget *window, const QString &message) {
         widgets::showWarning(window, message, [this](QSize frame) { return refusalPlace(frame); });
     };
@@ -78,10 +50,11 @@ Calculadora::Calculadora(QWidget *parent)
     Display = new QLineEdit(this);
     Display->setObjectName(fromUtf8(converter::DisplayPlace.name));
     Display->setGeometry(widgets::toPixels(converter::DisplayPlace.place));
-    limitDisplayLength();
+    widgets::limitLength(Display, converter::fitsDisplay, converter::MaxDisplayLength,
+                         [this] { refuse(converter::TooLongMessage); });
+    widgets::takeAmountKeys(Display, QChar::fromLatin1(converter::DecimalSeparator));
     Display->setAccessibleName(fromUtf8(converter::DisplayPlace.accessibleName));
     Display->setAccessibleDescription(fromUtf8(converter::DisplayPlace.description));
-    Display->installEventFilter(this);
     connect(Display, &QLineEdit::textChanged, this, &Calculadora::displayChanged);
 
     makeKeys();
@@ -156,34 +129,6 @@ void Calculadora::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, m_background);
 }
 
-void Calculadora::limitDisplayLength()
-{
-    // The line edit keeps an undo step for each character it inserts, so ten
-    // million pasted characters would cost hundreds of megabytes only to be
-    // refused. Its maximum length, one beyond ours, cuts such a paste short
-    // first, and the validator then refuses what is left, whole.
-    Display->setMaxLength(int(converter::MaxDisplayLength) + 1);
-    Display->setValidator(new LengthLimit(Display));
-    connect(Display, &QLineEdit::inputRejected, this, &Calculadora::editRefused);
-}
-
-void Calculadora::editRefused()
-{
-    // The line edit reports a refusal in the middle of its edit, and twice for
-    // a paste that it first cuts and then undoes: the message waits until the
-    // edit is over, and comes once.
-    if (m_refusalPending)
-        return;
-    m_refusalPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_refusalPending = false;
-            refuse(converter::TooLongMessage);
-        },
-        Qt::QueuedConnection);
-}
-
 void Calculadora::refuse(std::string_view message)
 {
     m_beep();
@@ -197,14 +142,17 @@ void Calculadora::keyPressed(Key key, bool focusReturns)
         refuse(outcome.refusal);
         return;
     }
+    // Written as the user's own edit, so that Ctrl+Z brings back what a key
+    // replaced: a conversion in the wrong direction loses no amount.
+    const QString shown = QString::fromStdString(*outcome.display);
     if (outcome.announcement.empty()) {
-        writeDisplay(QString::fromStdString(*outcome.display));
+        widgets::writeAsEdit(Display, shown);
     } else {
         m_announced.clear(); // the description changes once, to the new result
         // The result is told with its unit; the caret's move to its end, told
         // after a click, would have the bare number read as well.
         const widgets::CaretMovesUntold untold(Display);
-        writeDisplay(QString::fromStdString(*outcome.display));
+        widgets::writeAsEdit(Display, shown);
     }
     if (outcome.fields) {
         Cantidad = outcome.fields->Cantidad;
@@ -212,23 +160,6 @@ void Calculadora::keyPressed(Key key, bool focusReturns)
     }
     if (!outcome.announcement.empty())
         announce(QString::fromStdString(outcome.announcement), focusReturns);
-}
-
-void Calculadora::writeDisplay(const QString &text)
-{
-    // Through the line edit's own editing, not setText(), so that Ctrl+Z
-    // brings back what a key replaced: a conversion in the wrong direction
-    // loses no amount. Only what changes is replaced; a digit key inserts
-    // its digit alone, as typing it would.
-    const QString old = Display->text();
-    qsizetype same = 0;
-    while (same < old.size() && same < text.size() && old[same] == text[same])
-        ++same;
-    if (same < old.size())
-        Display->setSelection(int(same), int(old.size() - same));
-    else
-        Display->end(false);
-    Display->insert(text.mid(same));
 }
 
 void Calculadora::announce(const QString &words, bool focusReturns)
@@ -260,21 +191,6 @@ void Calculadora::displayChanged(const QString &text)
         Display->setAccessibleDescription(fromUtf8(converter::DisplayPlace.description));
         m_notice->withdraw();
     }
-}
-
-bool Calculadora::eventFilter(QObject *watched, QEvent *event)
-{
-    // The numeric keypad's decimal key types the decimal comma, as the
-    // window's own decimal key does, whatever the keyboard layout sends.
-    if (watched == Display && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool decimalKey = key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma;
-        if (decimalKey && (key->modifiers() & Qt::KeypadModifier)) {
-            Display->insert(QString(QChar::fromLatin1(converter::DecimalSeparator)));
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 QPoint Calculadora::refusalPlace(QSize box) const

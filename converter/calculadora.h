@@ -57,18 +57,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void makeKeys();
     void connectKeys();
-    void limitDisplayLength();
-    void editRefused();
     void refuse(std::string_view message);
     // focusReturns: the key had the focus (Space after Tab), and the display
     // takes it back.
     void keyPressed(Key key, bool focusReturns);
-    void writeDisplay(const QString &text);
     void announce(const QString &words, bool focusReturns);
     void displayChanged(const QString &text);
     QPoint refusalPlace(QSize frame) const;
@@ -79,7 +75,6 @@ private:
     QPixmap m_background; // chosen at the first paint, for that screen's density
     ErrorReporter m_reportError;
     Beeper m_beep;
-    bool m_refusalPending = false;
     QString m_announced; // the display text that the display's description speaks of
     widgets::Notice *m_notice = nullptr;
 

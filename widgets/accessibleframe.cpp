@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "widgets/accessibleframe.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace widgets {
+namespace {
+
+constexpr char FrameProperty[] = "widgets.offeredAsFrame";
+
+QAccessibleInterface *frameAccessible(const QString &, QObject *object)
+{
+    if (object->isWidgetType() && object->property(FrameProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void offerAsFrame(QWidget *window)
+{
+    static const bool installed = (QAccessible::installFactory(frameAccessible), true);
+    Q_UNUSED(installed);
+    window->setProperty(FrameProperty, true);
+}
+
+} // namespace widgets
