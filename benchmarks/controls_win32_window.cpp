@@ -10,6 +10,7 @@
 // tooltips, no keypad rules. What divisalix.exe takes beyond this window is
 // what the program adds; what this window takes beyond the empty one is
 // what the controls themselves cost.
+#include "benchmarks/floor_win32_window.h"
 #include "converter/calculadoraform.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/font.h"
@@ -22,15 +23,6 @@ namespace {
 
 constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 
-LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
@@ -39,13 +31,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = L"ControlsWindow";
-    RegisterClassW(&windowClass);
+    floor_win32::registerWindowClass(instance, L"ControlsWindow");
 
     const HWND window =
         CreateWindowW(L"ControlsWindow", widgets_win32::wide(converter::WindowCaption).c_str(), WindowStyle,
@@ -83,12 +69,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     UpdateWindow(window);
     SetFocus(display);
 
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(window, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return int(message.wParam);
+    return floor_win32::runMessages(window);
 }

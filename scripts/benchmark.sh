@@ -46,25 +46,26 @@ echo "   load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 # program's start, not Wine's. The probe starts each through a small script.
 echo
 echo "== Start-up of the Windows program under Wine: $runs runs each"
-export WINEPREFIX="$bench_windows/wineprefix" WINEDEBUG=-all WINEARCH=win64
-export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+source scripts/wine.sh
+wine_environment "$bench_windows/wineprefix"
 # The server works in the prefix's folder, so the folder comes first; the
 # prefix is filled on first use by a server already kept running, and the
 # processes the filling leaves (Wine's desktop and services) stay up with it.
+# The kept server is ended at exit, if the script ends before its last line.
 mkdir -p "$WINEPREFIX"
-/usr/lib/wine/wineserver -k 2>/dev/null || true
-/usr/lib/wine/wineserver -w
-/usr/lib/wine/wineserver -p
-[ -d "$WINEPREFIX/drive_c" ] || /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
+wine_stop
+"$wineserver_binary" -p
+at_exit wine_stop
+wine_fill_prefix
 for program in divisalix controls_win32_window empty_win32_window; do
-    printf '#!/bin/sh\nexec /usr/lib/wine/wine64 "%s"\n' "$bench_windows/bin/$program.exe" >"$bench_windows/$program-wine"
+    printf '#!/bin/sh\nexec %s "%s"\n' "$wine_binary" "$bench_windows/bin/$program.exe" >"$bench_windows/$program-wine"
     chmod +x "$bench_windows/$program-wine"
 done
 echo "   load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$bench/bin/startup_probe" "$runs" "$bench_windows/divisalix-wine" "$bench_windows/controls_win32_window-wine" \
     "$bench_windows/empty_win32_window-wine"
 echo "   load average after:  $(cut -d' ' -f1-3 /proc/loadavg)"
-/usr/lib/wine/wineserver -k
+wine_stop
 
 echo
 echo "== Conversion unit (median of 10 repetitions, CPU time per conversion)"

@@ -34,10 +34,11 @@ echo "Written: docs/converter.png docs/about.png"
 # The Windows program, cross-built, under Wine in a prefix of its own.
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target divisalix --parallel "$(nproc)"
-export WINEPREFIX="$DIVISALIX_ROOT/build-windows/wineprefix-screenshots" WINEDEBUG=-all WINEARCH=win64
-export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
-[ -d "$WINEPREFIX/drive_c" ] || /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-in_background /usr/lib/wine/wine64 "$DIVISALIX_ROOT/build-windows/bin/divisalix.exe"
+source scripts/wine.sh
+wine_environment "$DIVISALIX_ROOT/build-windows/wineprefix-screenshots"
+at_exit wine_stop
+wine_fill_prefix
+in_background "$wine_binary" "$DIVISALIX_ROOT/build-windows/bin/divisalix.exe"
 converter=$(window Divisalix)
 sleep 1
 # 1 0 0 0 on the keypad (at 96 DPI the key 1 is at 16,184 and 0 at 16,216):
@@ -54,5 +55,5 @@ xdotool key alt+a
 about=$(window "Acerca de Divisalia")
 sleep 1
 import -window "$about" "$DIVISALIX_ROOT/docs/windows-about.png"
-/usr/lib/wine/wineserver -k
+wine_stop
 echo "Written: docs/windows-converter.png docs/windows-about.png"

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -125,10 +127,47 @@ TEST(FileName, NamesOnlyOrdinaryFiles)
 
 namespace {
 
+// Every process started while it lives becomes the test's own child when its
+// parent ends, instead of init's (Linux's child subreaper), so that the test
+// can wait until every one of them has ended: whatever they were to do is
+// then done.
+class AdoptedDescendants
+{
+public:
+    AdoptedDescendants() : m_adopting(prctl(PR_SET_CHILD_SUBREAPER, 1) == 0) {}
+    ~AdoptedDescendants() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    AdoptedDescendants(const AdoptedDescendants &) = delete;
+    AdoptedDescendants &operator=(const AdoptedDescendants &) = delete;
+
+    // Without it, the processes would go to init and none could be waited for.
+    bool adopting() const { return m_adopting; }
+
+    // Reaps them as they end; true once none is left. A process reparents its
+    // own children before it can be reaped, so none is missed. The deadline
+    // only bounds a test whose descendant never ends.
+    bool allEnded()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            const pid_t ended = waitpid(-1, nullptr, WNOHANG);
+            if (ended < 0 && errno == ECHILD)
+                return true;
+            if (ended > 0 || (ended < 0 && errno == EINTR))
+                continue;
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+private:
+    bool m_adopting;
+};
+
 // Paths written to make a shell run something: each is only ever a file
 // name, none of which exists, so none starts and the canary command never
-// runs. A program started after it leaves its mark: by the time the mark is
-// there, a shell started before would have run its command too.
+// runs. Once every process the attempt started has ended, a shell among them
+// would have run its command.
 class HostilePath : public testing::TestWithParam<const char *>
 {};
 
@@ -136,11 +175,10 @@ TEST_P(HostilePath, IsOnlyEverAFileName)
 {
     TempDir dir;
     CurrentFolder inTestFolder(dir.path());
-    const auto marker = dir.write("marker.sh", "#!/bin/sh\ntouch DONE\n");
-    std::filesystem::permissions(marker, std::filesystem::perms::owner_all);
+    AdoptedDescendants descendants;
+    ASSERT_TRUE(descendants.adopting());
     EXPECT_FALSE(platform::startProgram(GetParam())) << GetParam();
-    ASSERT_TRUE(platform::startProgram(marker.string()));
-    ASSERT_TRUE(appears(dir.path() / "DONE"));
+    ASSERT_TRUE(descendants.allEnded()) << GetParam();
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "PWNED")) << GetParam();
 }
 

@@ -8,6 +8,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_tree import application, control, descendants
+
 # What a screen reader hears of each object: the accessible descriptions it is
 # told of, in order, as (role name, accessible name, new description).
 heard_descriptions = []
@@ -43,32 +45,10 @@ def description_changed(event):
     heard_descriptions.append((event.source.getRoleName(), event.source.name, description))
 
 
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == "divisalix":
-            return app
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
 def window(app, title):
     for child in app:
         if child is not None and child.name == title:
             return child
-    return None
-
-
-def control(win, role, name):
-    for node in descendants(win):
-        if node.getRole() == role and node.name == name:
-            return node
     return None
 
 

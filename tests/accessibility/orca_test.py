@@ -13,6 +13,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_tree import application, control
+
 # Orca's debug log has a line for each utterance:
 #   12:00:00.000000 - SPEECH OUTPUT: '6,01 euros.'{'established': False}
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*\{.*\}\s*$")
@@ -79,28 +81,6 @@ def wait_until(condition, what, timeout=30.0):
         if time.monotonic() > end:
             fail("did not see " + what)
         time.sleep(0.05)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == "divisalix":
-            return app
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def control(window, role, name):
-    for node in descendants(window):
-        if node.getRole() == role and node.name == name:
-            return node
-    return None
 
 
 def xdotool(*arguments):

@@ -40,7 +40,9 @@ in_background /usr/libexec/at-spi-bus-launcher --launch-immediately
 # The test listens for events as a screen reader does, and is listening
 # before the program starts, as a screen reader started with the session is.
 export DIVISALIX_ATSPI_READY="$xserver_work/listening"
-/usr/bin/python3 "$here/atspi_test.py" &
+# -B: the test imports atspi_tree.py beside it, and writes no compiled copy
+# of it into the source tree.
+/usr/bin/python3 -B "$here/atspi_test.py" &
 test_pid=$!
 for _ in $(seq 200); do [ -e "$DIVISALIX_ATSPI_READY" ] || ! kill -0 $test_pid 2>/dev/null && break; sleep 0.1; done
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 in_background "$program" 2>"$xserver_work/program.log"

@@ -52,7 +52,9 @@ wait_for_orca() {
 wait_for_orca
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 in_background "$program" 2>"$xserver_work/program.log"
-if ! /usr/bin/python3 "$here/orca_test.py" "$log"; then
+# -B: the test imports atspi_tree.py beside it, and writes no compiled copy
+# of it into the source tree.
+if ! /usr/bin/python3 -B "$here/orca_test.py" "$log"; then
     echo "--- the program's own output:" >&2
     cat "$xserver_work/program.log" >&2
     exit 1

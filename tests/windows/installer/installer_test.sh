@@ -28,11 +28,17 @@ fail() {
     failures=$((failures + 1))
 }
 
-# As cmake/wine-run.sh runs Wine (no Mono or Gecko offers, no menu entries on
-# the host, no debug output), keeping DISPLAY only when this test set one.
+# Wine as everything here runs it, on this test's X server when it starts
+# one and on none otherwise. The X server, and the prefix's Wine server,
+# end with the test.
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../../scripts/wine.sh"
+source "$here/../../../scripts/xserver.sh"
+wine_environment "$prefix"
+unset DISPLAY
+at_exit wine_stop
 wine() {
-    WINEPREFIX="$prefix" WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d" WINEDEBUG=-all \
-        WINEARCH=win64 DISPLAY="${test_display:-}" WAYLAND_DISPLAY= /usr/lib/wine/wine64 "$@"
+    "$wine_binary" "$@"
 }
 # A Unix path as Windows programs under Wine name it.
 winpath() {
@@ -118,20 +124,6 @@ expect_nothing_left() {
     [ "$products" = 0 ] || fail "$step: Windows Installer still has Divisalix among its products"
 }
 
-# A window needs an X server; this one is the test's own, gone at exit.
-xvfb_pid=
-cleanup() { [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true; }
-trap cleanup EXIT
-start_xserver() {
-    local displayfile
-    displayfile=$(mktemp)
-    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$displayfile" 2>/dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
-    test_display=":$(cat "$displayfile")"
-    rm -f "$displayfile"
-}
-
 expect_program_starts() {
     local step=$1 output
     if [ -n "$title" ]; then
@@ -145,11 +137,9 @@ expect_program_starts() {
 
 # The installed program is started on the test's X server; the prefix is the
 # test's own, and every Wine step in it sees that server.
-[ -n "$title" ] && start_xserver
-if [ ! -d "$prefix/drive_c" ]; then
-    wine wineboot --init >/dev/null 2>&1
-    WINEPREFIX="$prefix" /usr/lib/wine/wineserver -w # the prefix is whole once its server is done
-fi
+[ -n "$title" ] && start_xserver 1024x768
+wine_fill_prefix
+"$wineserver_binary" -w # the prefix is whole once its server is done
 list_shortcut_places
 
 # Whatever an interrupted run left installed goes first, by its product code.
