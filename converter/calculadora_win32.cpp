@@ -104,10 +104,7 @@ void Calculadora::layOut(int dpi)
 {
     m_font.reset(widgets_win32::classicWindowFont(dpi));
     m_background.choose(dpi);
-    // The title bar's and the task switcher's icons, at this density.
-    const int smallIcon = MulDiv(16, dpi, layout::StandardDpi), bigIcon = MulDiv(32, dpi, layout::StandardDpi);
-    SendMessageW(m_window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(widgets_win32::applicationIcon(smallIcon)));
-    SendMessageW(m_window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(widgets_win32::applicationIcon(bigIcon)));
+    widgets_win32::setWindowIcons(m_window, dpi);
     const SIZE frame =
         widgets_win32::frameSize(converter::ClientWidth, converter::ClientHeight, WindowStyle, WindowExStyle, dpi);
     SetWindowPos(m_window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

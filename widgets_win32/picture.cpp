@@ -13,6 +13,13 @@ HICON applicationIcon(int pixels)
                                          pixels, pixels, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
+void setWindowIcons(HWND window, int dpi)
+{
+    const int smallIcon = MulDiv(16, dpi, layout::StandardDpi), bigIcon = MulDiv(32, dpi, layout::StandardDpi);
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(applicationIcon(smallIcon)));
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(applicationIcon(bigIcon)));
+}
+
 void Background::choose(int dpi)
 {
     const int madeFor = layout::pictureScale(double(dpi) / layout::StandardDpi) * layout::StandardDpi;

@@ -15,6 +15,9 @@ namespace widgets_win32 {
 // nearest.
 HICON applicationIcon(int pixels);
 
+// Gives `window` the title bar's and the task switcher's icons for `dpi`.
+void setWindowIcons(HWND window, int dpi);
+
 // The converter window's background, drawn at its own size from the top-left
 // corner and cut at the window's edges: the one made for 192 dots per inch
 // above 96, the one for 96 otherwise, scaled to `dpi` if it is neither.
