@@ -9,12 +9,15 @@
 
 #include "about/acercade_win32.h"
 #include "converter/calculadora_win32.h"
+#include "widgets_win32/message.h"
 #include "widgets_win32/text.h"
 
 #include <windows.h>
 
+#include <atomic>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace driven {
@@ -29,6 +32,12 @@ struct Message {
     Sign sign = Sign::None;
     bool operator==(const Message &) const = default;
 };
+// The message box the program shows with these words: its title is the
+// program's, as every message box of it has.
+inline Message told(std::string_view words, Sign sign = Sign::None)
+{
+    return {widgets_win32::MessageTitle, widgets_win32::wide(words), sign};
+}
 inline void PrintTo(const Message &m, std::ostream *os)
 {
     const char *sign = m.sign == Sign::None ? "" : m.sign == Sign::Warning ? ", warning" : ", another sign";
@@ -58,8 +67,8 @@ public:
     HWND about() const;
     HWND aboutControl(about::Control control) const { return GetDlgItem(about(), Acercade::controlId(control)); }
 
-    // Presses a button with BM_CLICK; a message box it shows is read, closed
-    // with OK, and added to messages().
+    // Presses a button with BM_CLICK and waits until the press is done; a
+    // message box it shows is read, closed with OK, and added to messages().
     void click(HWND button);
     // Brings `window` to the front, with the focus on `control` when given:
     // the mouse clicks at its right end, where the caret then stands.
@@ -72,9 +81,12 @@ public:
     // Keyboard input, as the keyboard gives it, to the focused window.
     void type(const std::wstring &text);
     void press(std::vector<WORD> keys); // held together: {VK_CONTROL, 'V'}
-    // Waits until the program has taken the input, reading any message box
-    // it shows meanwhile.
+    // Waits until the program has taken and handled all the input sent so
+    // far, reading and closing any message box it shows meanwhile.
     void settle();
+    // A message handled by the program's thread and answered: it has handled
+    // what was sent to it before. False when no window of it is left.
+    bool roundTrip() const;
 
     std::vector<Message> takeMessages();
     // Where each message box read so far stood on the screen, frame included.
@@ -92,10 +104,26 @@ public:
     bool running() const;
     DWORD exitWait(DWORD milliseconds) const { return WaitForSingleObject(m_process.hProcess, milliseconds); }
 
+    // How long the program may take to answer before the test fails.
+    static constexpr DWORD Patience = 10000;
+
 private:
+    // The key settle() sends after the input: no window of the program
+    // answers it, and no keyboard has it.
+    static constexpr WORD Marker = VK_F24;
+
     bool readMessageBox();
+    void clickAt(int x, int y);
+    bool programHasTheKeyboard() const;
+    void watchKeyboard();
+    void endsNow() const;
 
     PROCESS_INFORMATION m_process{};
+    // The program's keyboard state of Marker, as the watcher last read it:
+    // 0x8000 while down.
+    std::atomic<SHORT> m_markerState{0};
+    std::atomic<bool> m_stopWatching{false};
+    std::thread m_watcher;
     HWND m_converter = nullptr;
     std::vector<Message> m_messages;
     std::vector<RECT> m_messageFrames;
@@ -103,21 +131,29 @@ private:
 
 // A window's text, read through the window's own process.
 std::wstring text(HWND window);
+// The control with the keyboard focus in the thread of `window`.
+HWND focused(HWND window);
 // A client area's size, in pixels.
 SIZE clientSize(HWND window);
 // The window's place on the screen, frame included.
 RECT frame(HWND window);
+// Whether two rectangles share a pixel.
+bool overlap(const RECT &a, const RECT &b);
+// Whether `inner` lies wholly within `outer`.
+bool inside(const RECT &outer, const RECT &inner);
 // The work area of the primary screen.
 RECT workArea();
 // The screens' density the program is set to (the prefix's LogPixels).
 int configuredDpi();
-// Waits up to `milliseconds` for `done` to hold.
-template <typename Condition> bool waitFor(Condition done, int milliseconds = 5000)
+// Waits for `done` to hold, looking again every few milliseconds; false if
+// it still does not after `milliseconds`, which only a fault should take.
+template <typename Condition> bool waitFor(Condition done, DWORD milliseconds = Divisalix::Patience)
 {
-    for (int waited = 0; !done(); waited += 20) {
-        if (waited >= milliseconds)
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start >= milliseconds)
             return false;
-        Sleep(20);
+        Sleep(5);
     }
     return true;
 }
