@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include <algorithm>
-#include <future>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -144,14 +143,10 @@ Divisalix::Divisalix()
     // Ready for the keyboard once its window has the focus in the display.
     if (!waitFor([this] { return focused(m_converter) == display(); }))
         throw std::runtime_error("divisalix.exe did not give its display the focus");
-    watchKeyboard();
 }
 
 Divisalix::~Divisalix()
 {
-    m_stopWatching = true;
-    if (m_watcher.joinable())
-        m_watcher.join();
     for (const wchar_t *name : {L"#32770", Acercade::ClassName, Calculadora::ClassName})
         for (HWND window : windows(name))
             PostMessageW(window, WM_CLOSE, 0, 0);
@@ -356,28 +351,24 @@ void Divisalix::press(std::vector<WORD> keys)
 
 void Divisalix::settle()
 {
-    // Input reaches the program in the order it was sent, and what a key
-    // posts is handled before the next key is taken. So once the program has
-    // taken a key sent after all the rest, it has taken the rest; it has
-    // taken a key down when its keyboard state shows the key down, and up
-    // when it shows it up again. (Not the toggle bit: Wine brings a
-    // program's keyboard state in step with the whole desktop's, whose
-    // toggles count every case's keys.) A round trip then waits for that
-    // key's own handling. A message box shown on the way takes the keys
-    // meanwhile, and is read and closed; its closing lets the program go on,
-    // so the same again until no box is left.
-    do {
-        if (programHasTheKeyboard()) {
-            for (const bool down : {true, false}) {
-                send({keyInput(Marker, !down)});
-                if (!waitFor([&] { return ((m_markerState & 0x8000) != 0) == down; }))
-                    throw std::runtime_error(std::string("divisalix.exe did not take its keyboard input: a key ")
-                                             + (down ? "down" : "up"));
-            }
+    // Input goes through the window system's queue; the program has taken it
+    // when its display no longer changes, and a message box it shows on the
+    // way comes up meanwhile. A quiet period, not an event: under Wine 8 no
+    // event was found that tells when the program has taken its keyboard and
+    // mouse input (WaitForInputIdle returns at once; the program's keyboard
+    // state, shared with AttachThreadInput, is brought in step with the
+    // desktop's and missed a marker key in about one case in four).
+    std::wstring before = text(display());
+    for (int quiet = 0; quiet < 5;) {
+        Sleep(40);
+        if (readMessageBox()) {
+            quiet = 0;
+            continue;
         }
-        if (!roundTrip())
-            return endsNow();
-    } while (readMessageBox());
+        const std::wstring now = text(display());
+        quiet = now == before ? quiet + 1 : 0;
+        before = now;
+    }
 }
 
 void Divisalix::endsNow() const
@@ -385,35 +376,6 @@ void Divisalix::endsNow() const
     // With no window left to answer, the program is on its way out.
     if (exitWait(Patience) != WAIT_OBJECT_0)
         throw std::runtime_error("divisalix.exe has no window and does not end");
-}
-
-void Divisalix::watchKeyboard()
-{
-    // A thread of the driver's own for each program shares that program's
-    // input state, and with it the program's keyboard state, which changes
-    // as the program takes each key. A thread that shared the input of an
-    // earlier program would not see this one's under Wine.
-    std::promise<bool> sharing;
-    std::future<bool> shared = sharing.get_future();
-    m_watcher = std::thread([this, &sharing] {
-        MSG none; // a thread has a message queue once it asks for messages
-        PeekMessageW(&none, nullptr, 0, 0, PM_NOREMOVE);
-        sharing.set_value(AttachThreadInput(GetCurrentThreadId(), m_process.dwThreadId, TRUE));
-        while (!m_stopWatching) {
-            m_markerState = GetKeyState(Marker);
-            Sleep(1);
-        }
-        AttachThreadInput(GetCurrentThreadId(), m_process.dwThreadId, FALSE);
-    });
-    if (!shared.get())
-        throw std::runtime_error("cannot share divisalix.exe's input");
-}
-
-bool Divisalix::programHasTheKeyboard() const
-{
-    DWORD process = 0;
-    GetWindowThreadProcessId(GetForegroundWindow(), &process);
-    return process == m_process.dwProcessId && driven::focused(GetForegroundWindow()) != nullptr;
 }
 
 std::vector<Message> Divisalix::takeMessages()

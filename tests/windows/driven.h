@@ -14,10 +14,8 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace driven {
@@ -81,8 +79,9 @@ public:
     // Keyboard input, as the keyboard gives it, to the focused window.
     void type(const std::wstring &text);
     void press(std::vector<WORD> keys); // held together: {VK_CONTROL, 'V'}
-    // Waits until the program has taken and handled all the input sent so
-    // far, reading and closing any message box it shows meanwhile.
+    // Waits until the program has taken the input (until its display has
+    // stayed the same for a while), reading and closing any message box it
+    // shows meanwhile.
     void settle();
     // A message handled by the program's thread and answered: it has handled
     // what was sent to it before. False when no window of it is left.
@@ -108,22 +107,11 @@ public:
     static constexpr DWORD Patience = 10000;
 
 private:
-    // The key settle() sends after the input: no window of the program
-    // answers it, and no keyboard has it.
-    static constexpr WORD Marker = VK_F24;
-
     bool readMessageBox();
     void clickAt(int x, int y);
-    bool programHasTheKeyboard() const;
-    void watchKeyboard();
     void endsNow() const;
 
     PROCESS_INFORMATION m_process{};
-    // The program's keyboard state of Marker, as the watcher last read it:
-    // 0x8000 while down.
-    std::atomic<SHORT> m_markerState{0};
-    std::atomic<bool> m_stopWatching{false};
-    std::thread m_watcher;
     HWND m_converter = nullptr;
     std::vector<Message> m_messages;
     std::vector<RECT> m_messageFrames;
