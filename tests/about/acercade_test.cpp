@@ -6,6 +6,7 @@
 #include "tests/aboutwindow.h"
 #include "tests/messagebox.h"
 #include "tests/tempdir.h"
+#include "tests/tabwalk.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -158,12 +159,10 @@ void AcercadeTest::tabOrderAndFocus()
 {
     QVERIFY(openWindow());
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
-    QStringList visited;
-    for (int i = 0; i < 4; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, (QStringList{"picIcon", "cmdSysInfo", "Command1", "cmdOK"}));
+    // The order both front ends keep (tests/taborder.tsv).
+    const QStringList expected = tests::tabOrderOf("about");
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(tests::tabWalk(expected.size()), expected);
 }
 
 void AcercadeTest::closes_data()

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 #include "converter/calculadora.h"
+#include "converter/calculadoraform.h"
 #include "converter/keypad.h"
 #include "converter/messages.h"
 
 #include "tests/keycases.h"
 #include "tests/messagebox.h"
+#include "tests/tabwalk.h"
+#include "tests/windowtables.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -30,8 +34,15 @@ const QString AmountTooLargeMessage = text(converter::AmountTooLargeMessage);
 const QString InPesetasMessage = text(converter::AmountInPesetasMessage);
 const QString InEurosMessage = text(converter::AmountInEurosMessage);
 const QString TooLongMessage = text(converter::TooLongMessage);
-using converter::MaxDisplayLength;
 // The message the rules give for a stray character at `position` (from 1).
+QStringList stepsOf(const std::vector<std::string> &steps)
+{
+    QStringList list;
+    for (const std::string &step : steps)
+        list << QString::fromStdString(step);
+    return list;
+}
+
 QString strayAt(const QString &character, int position)
 {
     converter::Conversion stray;
@@ -196,13 +207,9 @@ void CalculadoraTest::keystrokes_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("message");
-    for (const KeyCase &c : readKeyCases(DIVISALIX_KEY_CASES)) {
-        QStringList steps;
-        for (const std::string &step : c.steps)
-            steps << QString::fromStdString(step);
-        QTest::newRow(c.rule.c_str()) << steps << QString::fromStdString(c.display)
+    for (const KeyCase &c : readKeyCases(DIVISALIX_KEY_CASES))
+        QTest::newRow(c.rule.c_str()) << stepsOf(c.steps) << QString::fromStdString(c.display)
                                       << QString::fromStdString(c.message);
-    }
 }
 
 void CalculadoraTest::keystrokes()
@@ -216,16 +223,12 @@ void CalculadoraTest::keystrokes()
     QCOMPARE(m_beeps, message.isEmpty() ? 0 : 1);
 }
 
+// The order both front ends keep (tests/taborder.tsv).
 void CalculadoraTest::tabFollowsTheKeypadOrder()
 {
-    const QStringList expected{"Cero", "Uno",   "Dos",    "Tres",     "Cuatro", "Cinco", "Seis",   "Nueve",
-                               "Ocho", "Siete", "Borrar", "Apesetas", "Aeuros", "Punto", "Acerca", "Display"};
-    QStringList visited;
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, expected);
+    const QStringList expected = tests::tabOrderOf("converter");
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(tests::tabWalk(expected.size()), expected);
 }
 
 void CalculadoraTest::altAPressesTheAboutKey_data()
@@ -380,28 +383,16 @@ void CalculadoraTest::clearZeroesTheFields()
     QCOMPARE(m_window->resultado(), 0.0);
 }
 
+// The rows both front ends run (tests/displaylimit.tsv).
 void CalculadoraTest::displayTakesUpToItsLimit_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("expected"); // empty: refused, the display keeps its text
-    const QString full(MaxDisplayLength, u'1');
-    const QString allButOne(MaxDisplayLength - 1, u'1');
-    const QString pasted(MaxDisplayLength, u'7');
-    QTest::newRow("paste up to the limit is taken") << "" << pasted << QStringList{"[Ctrl+V]"} << pasted;
-    QTest::newRow("paste one beyond is refused whole")
-        << "12" << QString(MaxDisplayLength - 1, u'7') << QStringList{"[Ctrl+V]"} << "";
-    QTest::newRow("paste of ten million characters is refused whole")
-        << "12" << QString(10'000'000, u'7') << QStringList{"[Ctrl+V]"} << "";
-    QTest::newRow("paste over a selection counts what it leaves")
-        << full << pasted << QStringList{"[Ctrl+A]", "[Ctrl+V]"} << pasted;
-    QTest::newRow("typing up to the limit is taken") << allButOne << "" << QStringList{">2"} << allButOne + u'2';
-    QTest::newRow("a typed character beyond is refused") << full << "" << QStringList{">2"} << "";
-    QTest::newRow("a digit key up to the limit is taken")
-        << allButOne << "" << QStringList{"Cinco"} << allButOne + u'5';
-    QTest::newRow("a digit key beyond is refused") << full << "" << QStringList{"Cinco"} << "";
-    QTest::newRow("the decimal key beyond is refused") << full << "" << QStringList{"Punto"} << "";
+    QTest::addColumn<QString>("expected"); // null: refused, the display keeps its text
+    for (const tests::LimitCase &c : tests::readLimitCases())
+        QTest::newRow(c.rule.c_str()) << QString::fromStdString(c.start) << QString::fromStdString(c.clipboard)
+                                      << stepsOf(c.steps) << (c.after ? QString::fromStdString(*c.after) : QString());
 }
 
 void CalculadoraTest::displayTakesUpToItsLimit()
@@ -414,7 +405,7 @@ void CalculadoraTest::displayTakesUpToItsLimit()
     if (!clipboard.isEmpty())
         QApplication::clipboard()->setText(clipboard);
     run(steps);
-    const bool refused = expected.isEmpty();
+    const bool refused = expected.isNull();
     QCOMPARE(display()->text(), refused ? start : expected);
     QCOMPARE(m_reports, refused ? QStringList{TooLongMessage} : QStringList{});
     QCOMPARE(m_beeps, refused ? 1 : 0);
@@ -564,24 +555,33 @@ void CalculadoraTest::keyEditsAreUndone()
     QCOMPARE(display()->text(), shown);
 }
 
+// The tooltips both front ends give (tests/tooltips.tsv): the terse keys
+// say what they do; the others, whose caption says it, have none.
 void CalculadoraTest::keysSayWhatTheyDo()
 {
+    QStringList expected; // "name: tooltip", in the order of the names
+    for (const auto &[name, tip] : tests::tooltips())
+        expected << QString::fromStdString(name + ": " + tip);
+    QVERIFY(!expected.isEmpty());
+    std::map<std::string, QString> given;
+    for (const converter::KeyPlace &k : converter::KeyPlaces) {
+        const std::string name(k.name);
+        QPushButton *button = key(QString::fromStdString(name));
+        QVERIFY2(button, name.c_str());
+        if (!button->toolTip().isEmpty())
+            given[name] = button->toolTip();
+    }
+    QStringList tipped;
+    for (const auto &[name, tip] : given)
+        tipped << QString::fromStdString(name + ": ") + tip;
+    QCOMPARE(tipped, expected);
     const struct {
         const char *name;
         const char *caption;
-        const char *tip;
-    } keys[] = {
-        {"Apesetas", "Pts", "Convierte de euros a pesetas"},
-        {"Aeuros", "Euro", "Convierte de pesetas a euros"},
-        {"Punto", ".", "Escribe la coma decimal"},
-        {"Borrar", "C", "Borra la pantalla"},
-        {"Siete", "7", ""},
-        {"Acerca", "&Acerca de", ""},
-    };
-    for (const auto &k : keys) {
+    } keys[] = {{"Apesetas", "Pts"}, {"Aeuros", "Euro"}, {"Punto", "."},
+                {"Borrar", "C"},     {"Siete", "7"},     {"Acerca", "&Acerca de"}};
+    for (const auto &k : keys)
         QCOMPARE(key(QString::fromLatin1(k.name))->text(), QString::fromLatin1(k.caption));
-        QCOMPARE(key(QString::fromLatin1(k.name))->toolTip(), QString::fromUtf8(k.tip));
-    }
 }
 
 void CalculadoraTest::windowIsAFrame()

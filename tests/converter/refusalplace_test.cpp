@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "converter/refusalplace.h"
 
+#include "tests/layoutprint.h"
 #include "tests/ruletable.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST_P(PlaceTable, MessageBoxLeavesTheDisplayInSight)
     const PlaceCase &c = GetParam();
     const ScreenRect display = displayOf(c.window);
     const ScreenPoint place = converter::placeRefusal(c.window, display, c.width, c.height, Available);
-    EXPECT_EQ(place, c.expected) << c.rule << ": at " << place.x << "," << place.y;
+    EXPECT_EQ(place, c.expected) << c.rule;
     const ScreenRect box{place.x, place.y, c.width, c.height};
     EXPECT_GE(box.x, Available.x);
     EXPECT_LE(box.right(), Available.right());

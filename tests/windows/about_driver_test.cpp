@@ -7,7 +7,9 @@
 // window.
 #include "tests/windows/driven.h"
 
+#include "about/acercadeform.h"
 #include "tests/tempdir.h"
+#include "tests/windowtables.h"
 #include "tests/windows/win32.h"
 #include "widgets_win32/text.h"
 
@@ -29,18 +31,6 @@ HWND openAbout(Divisalix &program)
     return program.about();
 }
 
-bool inside(const RECT &outer, const RECT &inner)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
-        && inner.bottom <= outer.bottom;
-}
-
-bool overlap(const RECT &a, const RECT &b)
-{
-    RECT both;
-    return IntersectRect(&both, &a, &b);
-}
-
 TEST(About, OpensOnceBesideTheConverterInsideTheWorkArea)
 {
     Divisalix program;
@@ -53,8 +43,8 @@ TEST(About, OpensOnceBesideTheConverterInsideTheWorkArea)
     EXPECT_EQ(text(program.aboutControl(Control::cmdSysInfo)), L"&Info. del sistema...");
     EXPECT_EQ(text(program.aboutControl(Control::cmdOK)), L"Aceptar");
     const RECT converter = driven::frame(program.converter()), placed = driven::frame(about);
-    EXPECT_FALSE(overlap(converter, placed));
-    EXPECT_TRUE(inside(driven::workArea(), placed));
+    EXPECT_FALSE(driven::overlap(converter, placed));
+    EXPECT_TRUE(driven::inside(driven::workArea(), placed));
     // No owner among the program's windows: it stays when the converter goes.
     EXPECT_NE(GetWindow(about, GW_OWNER), program.converter());
     EXPECT_FALSE(GetWindowLongW(about, GWL_STYLE) & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
@@ -70,6 +60,31 @@ TEST(About, OpensOnceBesideTheConverterInsideTheWorkArea)
     EXPECT_TRUE(driven::waitFor([&] { return !IsIconic(about); }));
     EXPECT_EQ(program.windows(Acercade::ClassName), std::vector<HWND>{about});
     EXPECT_TRUE(program.takeMessages().empty());
+}
+
+// The order both front ends keep (tests/taborder.tsv), from Aceptar, which
+// has the focus as the window opens.
+TEST(About, TabFollowsItsTable)
+{
+    Divisalix program;
+    const HWND about = openAbout(program);
+    ASSERT_TRUE(about);
+    const std::vector<std::string> expected = tests::tabOrder("about");
+    ASSERT_FALSE(expected.empty());
+    const auto focusedName = [&] {
+        for (const about::ControlPlace &c : about::ControlPlaces)
+            if (program.aboutControl(c.control) == driven::focused(about))
+                return std::string(c.name);
+        return std::string("?");
+    };
+    program.focus(about);
+    EXPECT_EQ(focusedName(), "cmdOK");
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        program.press({VK_TAB});
+        visited.push_back(focusedName());
+    }
+    EXPECT_EQ(visited, expected);
 }
 
 TEST(About, LaysOutItsTableAtTheScreensDensity)
@@ -137,7 +152,7 @@ TEST(About, HomePageOpensInTheBrowser)
     ASSERT_TRUE(appears(marker)) << "the browser did not start";
     std::string commandLine;
     std::getline(std::ifstream(marker), commandLine);
-    EXPECT_NE(commandLine.find("https://divisalix.org"), std::string::npos) << commandLine;
+    EXPECT_NE(commandLine.find(about::HomePage), std::string::npos) << commandLine;
     EXPECT_TRUE(program.takeMessages().empty());
 }
 
@@ -151,9 +166,7 @@ TEST(About, HomePageWithoutABrowserGivesTheAddress)
     const HWND about = openAbout(program);
     ASSERT_TRUE(about);
     program.click(program.aboutControl(Control::Command1));
-    const std::vector<driven::Message> expected{
-        {L"Divisalix",
-         L"No se pudo abrir la página de inicio en el navegador. Su dirección es: https://divisalix.org"}};
+    const std::vector<driven::Message> expected{driven::told(about::NoBrowserMessage)};
     EXPECT_EQ(program.takeMessages(), expected);
     EXPECT_TRUE(IsWindowVisible(about));
 }
@@ -164,8 +177,13 @@ TEST(About, TheProgramEndsWithItsLastWindow)
     const HWND about = openAbout(program);
     ASSERT_TRUE(about);
     PostMessageW(program.converter(), WM_CLOSE, 0, 0);
-    EXPECT_TRUE(driven::waitFor([&] { return !IsWindow(program.converter()); }));
-    EXPECT_EQ(program.exitWait(500), DWORD(WAIT_TIMEOUT));
+    ASSERT_TRUE(driven::waitFor([&] { return !IsWindow(program.converter()); }));
+    // A program that quit with the converter would have its quit waiting
+    // once the converter is gone: its main loop takes it right after the
+    // first round trip, and never answers the second.
+    EXPECT_TRUE(program.roundTrip());
+    EXPECT_TRUE(program.roundTrip());
+    EXPECT_TRUE(program.running());
     EXPECT_TRUE(IsWindowVisible(about));
     program.click(program.aboutControl(Control::cmdOK));
     EXPECT_EQ(program.exitWait(5000), DWORD(WAIT_OBJECT_0));

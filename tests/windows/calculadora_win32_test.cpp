@@ -115,10 +115,7 @@ TEST_P(KeyCases, OneBeepPerRefusalOneAnnouncementPerConversion)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)),
-                         [](const testing::TestParamInfo<KeyCase> &info) {
-                             return "row" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)), tests::ruleName<KeyCase>);
 
 TEST(ConverterWindowAnnouncements, EachConversionItsResultWithItsUnit)
 {

@@ -5,6 +5,9 @@
 // shared key cases, the display's length limit, the keyboard's keys, the
 // window's layout at the screens' density.
 #include "tests/keycases.h"
+#include "tests/layoutprint.h"
+#include "tests/ruletable.h"
+#include "tests/windowtables.h"
 #include "tests/windows/driven.h"
 
 #include "converter/messages.h"
@@ -21,22 +24,27 @@
 namespace {
 
 using driven::Divisalix;
+using driven::focused;
 using driven::Message;
+using tests::PrintTo;
 using driven::text;
 using widgets_win32::utf8;
 using widgets_win32::wide;
 
 std::vector<Message> refusal(std::string_view message)
 {
-    return {{L"Divisalix", wide(message), driven::Sign::Warning}};
+    return {driven::told(message, driven::Sign::Warning)};
 }
 
-HWND focused(HWND window)
+// The converter's control name of `control` ("Display", "Cero"), or "?".
+std::string nameOf(const Divisalix &program, HWND control)
 {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-    return info.hwndFocus;
+    if (control == program.display())
+        return "Display";
+    for (const converter::KeyPlace &k : converter::KeyPlaces)
+        if (program.key(k.key) == control)
+            return std::string(k.name);
+    return "?";
 }
 
 // "[Home]", "[Ctrl+V]": the keys held together.
@@ -83,7 +91,7 @@ TEST_P(KeyCases, LeaveTheDisplayAndTellTheUser)
     EXPECT_EQ(program.takeMessages(), expected) << c.rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)));
+INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)), tests::ruleName<KeyCase>);
 
 TEST(Converter, StartsEmptyFocusedAndFixed)
 {
@@ -134,22 +142,17 @@ TEST(Converter, LaysOutItsTableAtTheScreensDensity)
     }
 }
 
+// The order both front ends keep (tests/taborder.tsv).
 TEST(Converter, TabFollowsTheKeypadOrder)
 {
     Divisalix program;
-    const std::vector<std::string> expected{"Cero",   "Uno",   "Dos",    "Tres",   "Cuatro", "Cinco",
-                                            "Seis",   "Nueve", "Ocho",   "Siete",  "Borrar", "Apesetas",
-                                            "Aeuros", "Punto", "Acerca", "Display"};
+    const std::vector<std::string> expected = tests::tabOrder("converter");
+    ASSERT_FALSE(expected.empty());
     program.focus(program.converter());
     std::vector<std::string> visited;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         program.press({VK_TAB});
-        const HWND now = focused(program.converter());
-        std::string name = now == program.display() ? "Display" : "?";
-        for (const converter::KeyPlace &k : converter::KeyPlaces)
-            if (program.key(k.key) == now)
-                name = k.name;
-        visited.push_back(name);
+        visited.push_back(nameOf(program, focused(program.converter())));
     }
     EXPECT_EQ(visited, expected);
 }
@@ -198,11 +201,6 @@ struct FocusCase {
     std::wstring afterTyping;
 };
 
-void PrintTo(const FocusCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
-
 // clang-format off
 const FocusCase FocusCases[] = {
     {"Euro pressed by a program", "Aeuros", FocusCase::BmClick, L"6,012000"},
@@ -245,7 +243,7 @@ TEST_P(KeyFocus, StaysInTheDisplayForTheDigitsTypedNext)
     EXPECT_TRUE(program.takeMessages().empty()) << c.rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyFocus, testing::ValuesIn(FocusCases));
+INSTANTIATE_TEST_SUITE_P(Keys, KeyFocus, testing::ValuesIn(FocusCases), tests::ruleName<FocusCase>);
 
 TEST(KeyFocus, ComesBackToTheDisplayAfterARefusal)
 {
@@ -267,11 +265,6 @@ struct EditCase {
     std::vector<std::string> steps;
     std::wstring display;
 };
-
-void PrintTo(const EditCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
 
 // clang-format off
 const EditCase EditCases[] = {
@@ -300,7 +293,7 @@ TEST_P(DisplayEdits, AsTheUserMakesThem)
     EXPECT_EQ(text(program.display()), c.display) << c.rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DisplayEdits, testing::ValuesIn(EditCases));
+INSTANTIATE_TEST_SUITE_P(Keys, DisplayEdits, testing::ValuesIn(EditCases), tests::ruleName<EditCase>);
 
 TEST(DisplayEdits, UndoMessageBringsBackTheAmountConverted)
 {
@@ -336,19 +329,14 @@ TEST(Tooltips, TellWhatTheKeysDo)
         return !tooltips.empty();
     })) << "no tooltips after the mouse came over the window";
     ASSERT_EQ(tooltips.size(), 1u);
-    std::map<std::string, std::wstring> told;
+    std::map<std::string, std::string> told;
     for (const Divisalix::Tool &tool : program.tools(tooltips.front())) {
         EXPECT_EQ(tool.flags & (TTF_SUBCLASS | TTF_IDISHWND), UINT(TTF_SUBCLASS | TTF_IDISHWND));
-        std::string name = "?";
-        for (const converter::KeyPlace &k : converter::KeyPlaces)
-            if (program.key(k.key) == tool.window)
-                name = k.name;
-        told[name] = tool.text;
+        told[nameOf(program, tool.window)] = utf8(tool.text);
     }
-    const std::map<std::string, std::wstring> expected{{"Apesetas", L"Convierte de euros a pesetas"},
-                                                       {"Aeuros", L"Convierte de pesetas a euros"},
-                                                       {"Punto", L"Escribe la coma decimal"},
-                                                       {"Borrar", L"Borra la pantalla"}};
+    // The tooltips both front ends give (tests/tooltips.tsv).
+    const std::map<std::string, std::string> expected = tests::tooltips();
+    ASSERT_FALSE(expected.empty());
     EXPECT_EQ(told, expected);
 }
 
@@ -359,13 +347,14 @@ TEST(Tooltips, ShowOnTheMouseFirstComingOverAKey)
     mouseAwayFromTheWindow();
     Divisalix program;
     program.pointAt(program.key(converter::Key::Apesetas));
+    // The tooltip shows once the mouse has rested a moment: its own timer.
     HWND shown = nullptr;
     ASSERT_TRUE(driven::waitFor([&] {
         const std::vector<HWND> visible = program.windows(TOOLTIPS_CLASSW);
         shown = visible.empty() ? nullptr : visible.front();
         return shown != nullptr;
     })) << "no tooltip shown over the Pts key";
-    EXPECT_EQ(text(shown), L"Convierte de euros a pesetas");
+    EXPECT_EQ(utf8(text(shown)), tests::tooltips().at("Apesetas"));
 }
 
 // A refusal's message box opens where it does not cover the display, on the
@@ -377,11 +366,6 @@ struct RefusalPlaceCase {
     double across, down;
 };
 
-void PrintTo(const RefusalPlaceCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
-
 const RefusalPlaceCase RefusalPlaceCases[] = {
     {"in the middle of the screen", 0.5, 0.5},
     {"at the top left", 0.0, 0.0},
@@ -391,23 +375,6 @@ const RefusalPlaceCase RefusalPlaceCases[] = {
 
 class RefusalBox : public testing::TestWithParam<RefusalPlaceCase>
 {};
-
-} // namespace
-
-namespace converter {
-void PrintTo(const ScreenPoint &p, std::ostream *os)
-{
-    *os << '(' << p.x << ", " << p.y << ')';
-}
-} // namespace converter
-
-namespace {
-
-bool overlap(const RECT &a, const RECT &b)
-{
-    RECT both;
-    return IntersectRect(&both, &a, &b);
-}
 
 TEST_P(RefusalBox, LeavesTheDisplayInSight)
 {
@@ -422,7 +389,7 @@ TEST_P(RefusalBox, LeavesTheDisplayInSight)
     ASSERT_EQ(program.takeMessages(), refusal(converter::NotANumberMessage)) << c.rule;
     ASSERT_EQ(program.messageFrames().size(), 1u);
     const RECT box = program.messageFrames().front(), display = driven::frame(program.display());
-    EXPECT_FALSE(overlap(box, display)) << c.rule;
+    EXPECT_FALSE(driven::overlap(box, display)) << c.rule;
     // Just where the rule puts it, not where the system would centre it.
     const auto screenRect = [](const RECT &r) {
         return converter::ScreenRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
@@ -437,22 +404,7 @@ TEST_P(RefusalBox, LeavesTheDisplayInSight)
     EXPECT_LE(box.bottom, area.bottom) << c.rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screen, RefusalBox, testing::ValuesIn(RefusalPlaceCases));
-
-// Typing and pasting as a user does: what would make the display longer
-// than 1000 characters is refused whole, and said.
-struct LimitCase {
-    const char *rule;
-    std::wstring start;
-    std::wstring clipboard; // empty: none
-    std::vector<std::string> steps;
-    std::wstring expected; // empty: refused, the display keeps its text
-};
-
-void PrintTo(const LimitCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
+INSTANTIATE_TEST_SUITE_P(Screen, RefusalBox, testing::ValuesIn(RefusalPlaceCases), tests::ruleName<RefusalPlaceCase>);
 
 void setClipboard(const std::wstring &text)
 {
@@ -465,42 +417,28 @@ void setClipboard(const std::wstring &text)
     CloseClipboard();
 }
 
-const std::wstring Full(1000, L'1');
-const std::wstring AllButOne(999, L'1');
-
-// clang-format off
-const LimitCase LimitCases[] = {
-    {"paste up to the limit is taken", L"", std::wstring(1000, L'7'), {"[End]", "[Ctrl+V]"}, std::wstring(1000, L'7')},
-    {"paste one beyond is refused whole", L"12", std::wstring(999, L'7'), {"[End]", "[Ctrl+V]"}, L""},
-    {"paste of a hundred thousand is refused whole", L"12", std::wstring(100'000, L'7'), {"[End]", "[Ctrl+V]"}, L""},
-    {"paste over a selection counts what it leaves", Full, std::wstring(1000, L'7'), {"[End]", "[Shift+Home]", "[Ctrl+V]"},
-     std::wstring(1000, L'7')},
-    {"typing up to the limit is taken", AllButOne, L"", {"[End]", ">2"}, AllButOne + L"2"},
-    {"a typed character beyond is refused", Full, L"", {"[End]", ">2"}, L""},
-    {"a digit key up to the limit is taken", AllButOne, L"", {"Cinco"}, AllButOne + L"5"},
-    {"a digit key beyond is refused", Full, L"", {"Cinco"}, L""},
-    {"the decimal key beyond is refused", Full, L"", {"Punto"}, L""},
-};
-// clang-format on
+using tests::LimitCase;
 
 class DisplayLimit : public testing::TestWithParam<LimitCase>
 {};
 
+// The rows both front ends run (tests/displaylimit.tsv).
 TEST_P(DisplayLimit, TakesUpToItsLimitAndRefusesTheRestWhole)
 {
     const LimitCase &c = GetParam();
     Divisalix program;
-    SendMessageW(program.display(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.start.c_str()));
-    SendMessageW(program.display(), EM_SETSEL, c.start.size(), c.start.size());
+    const std::wstring start = wide(c.start);
+    SendMessageW(program.display(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(start.c_str()));
+    SendMessageW(program.display(), EM_SETSEL, start.size(), start.size());
     if (!c.clipboard.empty()) {
-        ASSERT_NO_FATAL_FAILURE(setClipboard(c.clipboard));
+        ASSERT_NO_FATAL_FAILURE(setClipboard(wide(c.clipboard)));
     }
     run(program, c.steps);
-    const bool refused = c.expected.empty();
-    EXPECT_EQ(text(program.display()), refused ? c.start : c.expected) << c.rule;
-    EXPECT_EQ(program.takeMessages(), refused ? refusal(converter::TooLongMessage) : std::vector<Message>{}) << c.rule;
+    EXPECT_EQ(utf8(text(program.display())), c.after.value_or(c.start)) << c.rule;
+    EXPECT_EQ(program.takeMessages(), c.after ? std::vector<Message>{} : refusal(converter::TooLongMessage))
+        << c.rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, DisplayLimit, testing::ValuesIn(LimitCases));
+INSTANTIATE_TEST_SUITE_P(Rules, DisplayLimit, testing::ValuesIn(tests::readLimitCases()), tests::ruleName<LimitCase>);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <cstdio>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -120,6 +121,7 @@ Divisalix::Divisalix()
     startup.cb = sizeof startup;
     // Wine on a loaded machine now and then refuses a start right after the
     // previous case's program has ended; a second try a moment later works.
+    // This is a retry of a start that failed, not a wait for an outcome.
     bool started = false;
     DWORD error = 0;
     for (int attempt = 0; attempt < 3 && !started; ++attempt) {
@@ -131,14 +133,16 @@ Divisalix::Divisalix()
     }
     if (!started)
         throw std::runtime_error("divisalix.exe did not start (error " + std::to_string(error) + ")");
-    WaitForInputIdle(m_process.hProcess, 10000);
     waitFor([this] {
         const auto found = windows(Calculadora::ClassName);
         m_converter = found.empty() ? nullptr : found.front();
-        return m_converter != nullptr;
-    });
+        return m_converter != nullptr || !running();
+    }, 10000);
     if (!m_converter)
         throw std::runtime_error("divisalix.exe showed no converter window");
+    // Ready for the keyboard once its window has the focus in the display.
+    if (!waitFor([this] { return focused(m_converter) == display(); }))
+        throw std::runtime_error("divisalix.exe did not give its display the focus");
 }
 
 Divisalix::~Divisalix()
@@ -222,26 +226,65 @@ bool Divisalix::running() const
 
 bool Divisalix::readMessageBox()
 {
-    const auto boxes = windows(L"#32770");
+    // Found hidden too: a dialog box shows itself once its queue is first
+    // empty, which may be just after the round trip that found it.
+    const auto boxes = allWindows(L"#32770");
     if (boxes.empty())
         return false;
     const HWND box = boxes.front();
+    if (!waitFor([&] { return IsWindowVisible(box) != FALSE; }))
+        throw std::runtime_error("a message box of divisalix.exe never showed");
     m_messages.push_back({text(box), text(GetDlgItem(box, 0xFFFF)), signOf(box)});
     // Read once the box has answered: it stands where it opens by then.
     m_messageFrames.push_back(frame(box));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
-    waitFor([&] { return !IsWindow(box); });
+    if (!waitFor([&] { return !IsWindow(box); }))
+        throw std::runtime_error("a message box of divisalix.exe did not close");
     return true;
 }
 
+bool Divisalix::roundTrip() const
+{
+    // Any window of the program's one thread will do: the message is handled
+    // when the thread next asks for messages, in its main loop or in a
+    // message box's.
+    HWND window = IsWindow(m_converter) ? m_converter : about();
+    DWORD_PTR ignored = 0;
+    return window && SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &ignored);
+}
+
+namespace {
+// The clicks are numbered; an answer may come late, after its program has
+// gone, so it carries its number and not a place to write to.
+ULONG_PTR lastClick = 0, lastClickDone = 0;
+
+void CALLBACK clickDone(HWND, UINT, ULONG_PTR click, LRESULT)
+{
+    lastClickDone = std::max(lastClickDone, click);
+}
+} // namespace
+
 void Divisalix::click(HWND button)
 {
-    DWORD_PTR ignored = 0;
-    // A message box is modal: the click returns only when it is closed.
-    if (SendMessageTimeoutW(button, BM_CLICK, 0, 0, SMTO_NORMAL, 1000, &ignored))
-        return;
-    waitFor([this] { return readMessageBox(); });
-    SendMessageTimeoutW(button, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
+    // BM_CLICK is handled before the round trip sent after it: the round
+    // trip comes back once the click is done, or from inside the modal loop
+    // of a message box the click opened, which is then read and closed.
+    const ULONG_PTR click = ++lastClick;
+    if (!SendMessageCallbackW(button, BM_CLICK, 0, 0, clickDone, click))
+        throw std::runtime_error("no button to click");
+    const DWORD start = GetTickCount();
+    while (lastClickDone < click) {
+        if (GetTickCount() - start > Patience)
+            throw std::runtime_error("divisalix.exe did not finish a click");
+        if (!roundTrip())
+            return endsNow(); // the click closed its last window
+        readMessageBox();
+        // The click's answer comes among this thread's messages.
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    settle();
 }
 
 void Divisalix::focus(HWND window, HWND control)
@@ -249,45 +292,34 @@ void Divisalix::focus(HWND window, HWND control)
     SetForegroundWindow(window);
     waitFor([window] { return GetForegroundWindow() == window; }, 2000);
     // A second click would be a double click, which selects a word.
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
-    if (!control || info.hwndFocus == control)
+    if (!control || driven::focused(window) == control)
         return;
-    RECT place;
-    GetWindowRect(control, &place);
-    INPUT click[3]{};
-    for (INPUT &input : click)
-        input.type = INPUT_MOUSE;
-    const int width = GetSystemMetrics(SM_CXSCREEN) - 1, height = GetSystemMetrics(SM_CYSCREEN) - 1;
-    click[0].mi.dx = (place.right - 4) * 65535 / width;
-    click[0].mi.dy = (place.top + place.bottom) / 2 * 65535 / height;
-    click[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    click[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    click[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(3, click, sizeof(INPUT));
-    settle();
+    // At its right end, where the caret then stands.
+    RECT place = frame(control);
+    clickAt(place.right - 4, (place.top + place.bottom) / 2);
 }
 
 void Divisalix::mouseClick(HWND control)
 {
-    RECT place;
-    GetWindowRect(control, &place);
-    INPUT click[3]{};
-    for (INPUT &input : click)
-        input.type = INPUT_MOUSE;
-    click[0] = mouseMove((place.left + place.right) / 2, (place.top + place.bottom) / 2);
-    click[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    click[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(3, click, sizeof(INPUT));
+    const RECT place = frame(control);
+    clickAt((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+}
+
+void Divisalix::clickAt(int x, int y)
+{
+    INPUT down{}, up{};
+    down.type = up.type = INPUT_MOUSE;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    send({mouseMove(x, y), down, up});
     settle();
 }
 
 void Divisalix::pointAt(HWND control)
 {
-    RECT place;
-    GetWindowRect(control, &place);
+    const RECT place = frame(control);
     send({mouseMove((place.left + place.right) / 2, (place.top + place.bottom) / 2)});
+    settle();
 }
 
 void Divisalix::type(const std::wstring &text)
@@ -321,7 +353,11 @@ void Divisalix::settle()
 {
     // Input goes through the window system's queue; the program has taken it
     // when its display no longer changes, and a message box it shows on the
-    // way comes up meanwhile.
+    // way comes up meanwhile. A quiet period, not an event: under Wine 8 no
+    // event was found that tells when the program has taken its keyboard and
+    // mouse input (WaitForInputIdle returns at once; the program's keyboard
+    // state, shared with AttachThreadInput, is brought in step with the
+    // desktop's and missed a marker key in about one case in four).
     std::wstring before = text(display());
     for (int quiet = 0; quiet < 5;) {
         Sleep(40);
@@ -333,6 +369,13 @@ void Divisalix::settle()
         quiet = now == before ? quiet + 1 : 0;
         before = now;
     }
+}
+
+void Divisalix::endsNow() const
+{
+    // With no window left to answer, the program is on its way out.
+    if (exitWait(Patience) != WAIT_OBJECT_0)
+        throw std::runtime_error("divisalix.exe has no window and does not end");
 }
 
 std::vector<Message> Divisalix::takeMessages()
@@ -353,6 +396,14 @@ std::wstring text(HWND window)
     return result;
 }
 
+HWND focused(HWND window)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
 SIZE clientSize(HWND window)
 {
     RECT client{};
@@ -365,6 +416,18 @@ RECT frame(HWND window)
     RECT place{};
     GetWindowRect(window, &place);
     return place;
+}
+
+bool overlap(const RECT &a, const RECT &b)
+{
+    RECT both;
+    return IntersectRect(&both, &a, &b);
+}
+
+bool inside(const RECT &outer, const RECT &inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+        && inner.bottom <= outer.bottom;
 }
 
 RECT workArea()

@@ -9,6 +9,7 @@
 
 #include "about/acercade_win32.h"
 #include "converter/calculadora_win32.h"
+#include "widgets_win32/message.h"
 #include "widgets_win32/text.h"
 
 #include <windows.h>
@@ -29,6 +30,12 @@ struct Message {
     Sign sign = Sign::None;
     bool operator==(const Message &) const = default;
 };
+// The message box the program shows with these words: its title is the
+// program's, as every message box of it has.
+inline Message told(std::string_view words, Sign sign = Sign::None)
+{
+    return {widgets_win32::MessageTitle, widgets_win32::wide(words), sign};
+}
 inline void PrintTo(const Message &m, std::ostream *os)
 {
     const char *sign = m.sign == Sign::None ? "" : m.sign == Sign::Warning ? ", warning" : ", another sign";
@@ -58,8 +65,8 @@ public:
     HWND about() const;
     HWND aboutControl(about::Control control) const { return GetDlgItem(about(), Acercade::controlId(control)); }
 
-    // Presses a button with BM_CLICK; a message box it shows is read, closed
-    // with OK, and added to messages().
+    // Presses a button with BM_CLICK and waits until the press is done; a
+    // message box it shows is read, closed with OK, and added to messages().
     void click(HWND button);
     // Brings `window` to the front, with the focus on `control` when given:
     // the mouse clicks at its right end, where the caret then stands.
@@ -72,9 +79,13 @@ public:
     // Keyboard input, as the keyboard gives it, to the focused window.
     void type(const std::wstring &text);
     void press(std::vector<WORD> keys); // held together: {VK_CONTROL, 'V'}
-    // Waits until the program has taken the input, reading any message box
-    // it shows meanwhile.
+    // Waits until the program has taken the input (until its display has
+    // stayed the same for a while), reading and closing any message box it
+    // shows meanwhile.
     void settle();
+    // A message handled by the program's thread and answered: it has handled
+    // what was sent to it before. False when no window of it is left.
+    bool roundTrip() const;
 
     std::vector<Message> takeMessages();
     // Where each message box read so far stood on the screen, frame included.
@@ -92,8 +103,13 @@ public:
     bool running() const;
     DWORD exitWait(DWORD milliseconds) const { return WaitForSingleObject(m_process.hProcess, milliseconds); }
 
+    // How long the program may take to answer before the test fails.
+    static constexpr DWORD Patience = 10000;
+
 private:
     bool readMessageBox();
+    void clickAt(int x, int y);
+    void endsNow() const;
 
     PROCESS_INFORMATION m_process{};
     HWND m_converter = nullptr;
@@ -103,21 +119,29 @@ private:
 
 // A window's text, read through the window's own process.
 std::wstring text(HWND window);
+// The control with the keyboard focus in the thread of `window`.
+HWND focused(HWND window);
 // A client area's size, in pixels.
 SIZE clientSize(HWND window);
 // The window's place on the screen, frame included.
 RECT frame(HWND window);
+// Whether two rectangles share a pixel.
+bool overlap(const RECT &a, const RECT &b);
+// Whether `inner` lies wholly within `outer`.
+bool inside(const RECT &outer, const RECT &inner);
 // The work area of the primary screen.
 RECT workArea();
 // The screens' density the program is set to (the prefix's LogPixels).
 int configuredDpi();
-// Waits up to `milliseconds` for `done` to hold.
-template <typename Condition> bool waitFor(Condition done, int milliseconds = 5000)
+// Waits for `done` to hold, looking again every few milliseconds; false if
+// it still does not after `milliseconds`, which only a fault should take.
+template <typename Condition> bool waitFor(Condition done, DWORD milliseconds = Divisalix::Patience)
 {
-    for (int waited = 0; !done(); waited += 20) {
-        if (waited >= milliseconds)
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start >= milliseconds)
             return false;
-        Sleep(20);
+        Sleep(5);
     }
     return true;
 }

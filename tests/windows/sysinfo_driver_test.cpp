@@ -8,6 +8,7 @@
 #include "tests/windows/driven.h"
 
 #include "about/sysinfo.h"
+#include "tests/ruletable.h"
 #include "tests/tempdir.h"
 #include "tests/windows/win32.h"
 #include "widgets_win32/text.h"
@@ -20,22 +21,11 @@ using about::Control;
 using driven::Divisalix;
 using driven::Message;
 
-enum class Placed { Nothing, Probe, Folder };
+using tests::PrintTo;
 
-// "@" stands for the case's own folder.
-struct LaunchCase {
-    const char *rule;
-    const char *path;   // value PATH, or nullptr for none
-    const char *folder; // value MSINFO, or nullptr for none
-    const char *placed; // what is placed at this name below "@"
-    Placed what;
+struct LaunchCase : SysInfoSetup {
     bool runs; // whether the probe runs; otherwise the message
 };
-
-void PrintTo(const LaunchCase &c, std::ostream *os)
-{
-    *os << '"' << c.rule << '"';
-}
 
 // clang-format off
 const LaunchCase Cases[] = {
@@ -49,13 +39,6 @@ const LaunchCase Cases[] = {
 };
 // clang-format on
 
-std::string inFolder(std::string text, const std::string &folder)
-{
-    if (text.starts_with('@'))
-        text.replace(0, 1, folder);
-    return text;
-}
-
 class SysInfoButton : public testing::TestWithParam<LaunchCase>
 {};
 
@@ -63,31 +46,19 @@ TEST_P(SysInfoButton, StartsTheProgramOrShowsTheOneMessage)
 {
     const LaunchCase &c = GetParam();
     TempDir dir;
-    const auto placed = dir.path() / c.placed;
-    if (c.what == Placed::Probe) {
-        std::filesystem::create_directories(placed.parent_path());
-        std::filesystem::copy_file(programFolder() / "sysinfo_probe.exe", placed);
-    }
-    if (c.what == Placed::Folder)
-        std::filesystem::create_directories(placed);
-    TestKey pathKey("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-    TestKey folderKey("SOFTWARE\\Microsoft\\Shared Tools Location");
-    if (c.path)
-        pathKey.setText("PATH", inFolder(c.path, dir.path().string()));
-    if (c.folder)
-        folderKey.setText("MSINFO", inFolder(c.folder, dir.path().string()));
+    const SysInfoPlacement placement(c, dir.path());
 
     Divisalix program;
     program.click(program.key(converter::Key::Acerca));
     ASSERT_TRUE(driven::waitFor([&] { return program.about() != nullptr; }));
     program.click(program.aboutControl(Control::cmdSysInfo));
 
-    const auto marker = placed.string() + ".started";
+    const auto marker = placement.marker();
     if (c.runs) {
         EXPECT_TRUE(appears(marker)) << c.rule;
         EXPECT_TRUE(program.takeMessages().empty()) << c.rule;
     } else {
-        const std::vector<Message> expected{{L"Divisalix", widgets_win32::wide(about::UnavailableMessage)}};
+        const std::vector<Message> expected{driven::told(about::UnavailableMessage)};
         EXPECT_EQ(program.takeMessages(), expected) << c.rule;
         EXPECT_FALSE(std::filesystem::exists(marker)) << c.rule;
     }
@@ -95,6 +66,6 @@ TEST_P(SysInfoButton, StartsTheProgramOrShowsTheOneMessage)
     EXPECT_TRUE(program.about()) << c.rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, SysInfoButton, testing::ValuesIn(Cases));
+INSTANTIATE_TEST_SUITE_P(Registry, SysInfoButton, testing::ValuesIn(Cases), tests::ruleName<LaunchCase>);
 
 } // namespace

@@ -23,21 +23,9 @@ namespace {
 
 using tests::PrintTo;
 
-enum class Placed {
-    Nothing,
-    Probe,       // the probe program
-    HiddenProbe, // the probe program, hidden
-    Folder,      // a folder of that name
-};
-
 // "@" stands for the test's own folder, which is also the current folder
 // while StartSysInfo runs.
-struct Win32LaunchCase {
-    const char *rule;
-    const char *path;   // value PATH, or nullptr for none
-    const char *folder; // value MSINFO, or nullptr for none
-    const char *placed; // what is placed at this name below "@"
-    Placed what;
+struct Win32LaunchCase : SysInfoSetup {
     std::vector<std::string> started; // what start was asked for
     bool runs;                        // whether the probe ran; otherwise the message
 };
@@ -60,14 +48,6 @@ const Win32LaunchCase Cases[] = {
 };
 // clang-format on
 
-// The text with the test's folder where a leading "@" stands.
-std::string withLeadingFolder(std::string text, const std::string &folder)
-{
-    if (text.starts_with('@'))
-        text.replace(0, 1, folder);
-    return text;
-}
-
 // The command line the probe wrote beside itself; the file may appear a
 // moment before its text does.
 std::string commandLineOf(const std::filesystem::path &marker)
@@ -84,20 +64,6 @@ std::string commandLineOf(const std::filesystem::path &marker)
     return text;
 }
 
-// What the case puts where the registry will point.
-void place(Placed what, const std::filesystem::path &placed)
-{
-    if (what != Placed::Nothing)
-        std::filesystem::create_directories(placed.parent_path());
-    if (what == Placed::Folder)
-        std::filesystem::create_directory(placed);
-    if (what == Placed::Probe || what == Placed::HiddenProbe)
-        std::filesystem::copy_file(programFolder() / "sysinfo_probe.exe", placed);
-    if (what == Placed::HiddenProbe) {
-        ASSERT_TRUE(SetFileAttributesA(placed.string().c_str(), FILE_ATTRIBUTE_HIDDEN));
-    }
-}
-
 class Win32LaunchTable : public testing::TestWithParam<Win32LaunchCase>
 {};
 
@@ -106,14 +72,7 @@ TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
     const auto &c = GetParam();
     TempDir dir;
     const std::string folder = dir.path().string();
-    const auto placed = dir.path() / c.placed;
-    ASSERT_NO_FATAL_FAILURE(place(c.what, placed));
-    TestKey pathKey("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-    TestKey folderKey("SOFTWARE\\Microsoft\\Shared Tools Location");
-    if (c.path)
-        pathKey.setText("PATH", withLeadingFolder(c.path, folder));
-    if (c.folder)
-        folderKey.setText("MSINFO", withLeadingFolder(c.folder, folder));
+    const SysInfoPlacement placement(c, dir.path());
 
     std::vector<std::string> started, messages;
     const auto registry = registry::systemRegistry();
@@ -134,7 +93,7 @@ TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
     for (const auto &path : c.started)
         expected.push_back(withLeadingFolder(path, folder));
     EXPECT_EQ(started, expected) << c.rule;
-    const auto marker = placed.string() + ".started";
+    const auto marker = placement.marker();
     if (c.runs) {
         ASSERT_TRUE(appears(marker)) << c.rule;
         // The program got its own path, quoted, and nothing else.
@@ -144,8 +103,6 @@ TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
         EXPECT_EQ(messages, std::vector<std::string>{std::string(about::UnavailableMessage)}) << c.rule;
         EXPECT_FALSE(std::filesystem::exists(marker)) << c.rule;
     }
-    if (c.what == Placed::HiddenProbe)
-        SetFileAttributesA(placed.string().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, Win32LaunchTable, testing::ValuesIn(Cases), tests::ruleName<Win32LaunchCase>);
