@@ -9,6 +9,7 @@
 
 #include "about/acercade_win32.h"
 #include "converter/calculadora_win32.h"
+#include "resources/product.h"
 #include "widgets_win32/message.h"
 #include "widgets_win32/text.h"
 
@@ -34,7 +35,7 @@ struct Message {
 // program's, as every message box of it has.
 inline Message told(std::string_view words, Sign sign = Sign::None)
 {
-    return {widgets_win32::MessageTitle, widgets_win32::wide(words), sign};
+    return {widgets_win32::wide(resources::ProductName), widgets_win32::wide(words), sign};
 }
 inline void PrintTo(const Message &m, std::ostream *os)
 {
