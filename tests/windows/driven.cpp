@@ -3,11 +3,13 @@
 #include "tests/windows/driven.h"
 
 #include "tests/windows/win32.h"
+#include "widgets_win32/inputmarker.h"
 
 #include <commctrl.h>
 #include <cstdio>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -133,11 +135,13 @@ Divisalix::Divisalix()
     }
     if (!started)
         throw std::runtime_error("divisalix.exe did not start (error " + std::to_string(error) + ")");
-    waitFor([this] {
-        const auto found = windows(Calculadora::ClassName);
-        m_converter = found.empty() ? nullptr : found.front();
-        return m_converter != nullptr || !running();
-    }, 10000);
+    waitFor(
+        [this] {
+            const auto found = windows(Calculadora::ClassName);
+            m_converter = found.empty() ? nullptr : found.front();
+            return m_converter != nullptr || !running();
+        },
+        10000);
     if (!m_converter)
         throw std::runtime_error("divisalix.exe showed no converter window");
     // Ready for the keyboard once its window has the focus in the display.
@@ -349,26 +353,39 @@ void Divisalix::press(std::vector<WORD> keys)
     settle();
 }
 
+std::optional<LRESULT> Divisalix::inputMarkersTaken() const
+{
+    static const UINT query = RegisterWindowMessageW(widgets_win32::InputMarkerQueryName);
+    HWND window = IsWindow(m_converter) ? m_converter : about();
+    DWORD_PTR taken = 0;
+    if (!window || !SendMessageTimeoutW(window, query, 0, 0, SMTO_NORMAL, Patience, &taken))
+        return std::nullopt;
+    return LRESULT(taken);
+}
+
 void Divisalix::settle()
 {
-    // Input goes through the window system's queue; the program has taken it
-    // when its display no longer changes, and a message box it shows on the
-    // way comes up meanwhile. A quiet period, not an event: under Wine 8 no
-    // event was found that tells when the program has taken its keyboard and
-    // mouse input (WaitForInputIdle returns at once; the program's keyboard
-    // state, shared with AttachThreadInput, is brought in step with the
-    // desktop's and missed a marker key in about one case in four).
-    std::wstring before = text(display());
-    for (int quiet = 0; quiet < 5;) {
-        Sleep(40);
-        if (readMessageBox()) {
-            quiet = 0;
+    // Input is taken in the order it came: once the program has taken an F24
+    // press sent after the rest, it has handled the rest, and a message box
+    // it showed on the way is up. Such boxes are read and closed meanwhile,
+    // as the program may wait in one before it takes the marker.
+    const std::optional<LRESULT> before = inputMarkersTaken();
+    if (!before)
+        return endsNow();
+    send({keyInput(VK_F24, false), keyInput(VK_F24, true)});
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (readMessageBox())
             continue;
-        }
-        const std::wstring now = text(display());
-        quiet = now == before ? quiet + 1 : 0;
-        before = now;
+        const std::optional<LRESULT> taken = inputMarkersTaken();
+        if (!taken)
+            return endsNow();
+        if (*taken > *before)
+            break;
+        if (GetTickCount() - start > Patience)
+            throw std::runtime_error("divisalix.exe did not take its input");
     }
+    while (readMessageBox()) {}
 }
 
 void Divisalix::endsNow() const

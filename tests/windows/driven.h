@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -80,9 +81,9 @@ public:
     // Keyboard input, as the keyboard gives it, to the focused window.
     void type(const std::wstring &text);
     void press(std::vector<WORD> keys); // held together: {VK_CONTROL, 'V'}
-    // Waits until the program has taken the input (until its display has
-    // stayed the same for a while), reading and closing any message box it
-    // shows meanwhile.
+    // Waits until the program has taken the input sent so far (an input
+    // marker sent after it is counted, inputmarker.h), reading and closing
+    // any message box it shows meanwhile.
     void settle();
     // A message handled by the program's thread and answered: it has handled
     // what was sent to it before. False when no window of it is left.
@@ -109,6 +110,9 @@ public:
 
 private:
     bool readMessageBox();
+    // How many input markers the program has taken; none when no window of
+    // it is left.
+    std::optional<LRESULT> inputMarkersTaken() const;
     void clickAt(int x, int y);
     void endsNow() const;
 
