@@ -11,12 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -143,20 +141,13 @@ public:
     bool adopting() const { return m_adopting; }
 
     // Reaps them as they end; true once none is left. A process reparents its
-    // own children before it can be reaped, so none is missed. The deadline
-    // only bounds a test whose descendant never ends.
+    // own children before it can be reaped, so none is missed. A descendant
+    // that never ends is stopped by the test's own timeout.
     bool allEnded()
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (;;) {
-            const pid_t ended = waitpid(-1, nullptr, WNOHANG);
-            if (ended < 0 && errno == ECHILD)
-                return true;
-            if (ended > 0 || (ended < 0 && errno == EINTR))
-                continue;
-            if (std::chrono::steady_clock::now() >= deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (waitpid(-1, nullptr, 0) < 0 && errno != EINTR)
+                return errno == ECHILD;
         }
     }
 
