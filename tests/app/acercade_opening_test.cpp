@@ -54,11 +54,20 @@ void AboutKeyTest::cleanup()
 void AboutKeyTest::opensBesideAndTheConverterKeepsWorking()
 {
     pressAboutKey();
-    QTRY_VERIFY(Acercade::current());
+    QTRY_VERIFY(Acercade::current() && Acercade::current()->isActiveWindow());
+    Acercade *about = Acercade::current();
+
+    // The About key is a shortcut of the converter's window: pressed while
+    // the About window is in front it reaches nothing, so the second press
+    // comes from the converter. It is over once a window other than the
+    // converter has come forward, whichever that is; then the count is final.
+    m_converter->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_converter.get()));
     pressAboutKey();
-    QTest::qWait(300);
+    QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != m_converter.get());
     QCOMPARE(aboutWindows(), 1);
-    QVERIFY(!Acercade::current()->frameGeometry().intersects(m_converter->frameGeometry()));
+    QCOMPARE(Acercade::current(), about);
+    QVERIFY(!about->frameGeometry().intersects(m_converter->frameGeometry()));
 
     m_converter->activateWindow();
     QTest::mouseClick(m_converter->findChild<QPushButton *>(QStringLiteral("Cinco")), Qt::LeftButton);
