@@ -52,6 +52,13 @@ def window(app, title):
     return None
 
 
+def live(node):
+    """`node`, its cached states and children dropped, so that what is read
+    of it next comes from the program."""
+    node.clear_cache()
+    return node
+
+
 def press(win, name):
     button = control(win, pyatspi.ROLE_PUSH_BUTTON, name)
     if button is None:
@@ -123,9 +130,15 @@ def main():
             fail("the About window has no label named %r" % name)
 
     # A second press brings the open window forward; it makes no second one.
+    # The press action holds the key down and counts as it comes up, opening
+    # or raising the window there and then, so the windows are counted once
+    # the key is up again. Both are asked of the program itself: the cache
+    # of the tree need not have caught up with a window just opened.
+    about_key = control(converter, pyatspi.ROLE_PUSH_BUTTON, "Acerca de")
     press(converter, "Acerca de")
-    time.sleep(1)
-    about_windows = [w for w in app if w is not None and w.name == "Acerca de Divisalia"]
+    wait_for(lambda: None if live(about_key).getState().contains(pyatspi.STATE_PRESSED) else True,
+             "the About key up again after its second press", timeout=5)
+    about_windows = [w for w in live(app) if w is not None and w.name == "Acerca de Divisalia"]
     if len(about_windows) != 1:
         fail("%d About windows after two presses" % len(about_windows))
 
