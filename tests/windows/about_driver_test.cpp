@@ -45,8 +45,16 @@ TEST(About, OpensOnceBesideTheConverterInsideTheWorkArea)
     const RECT converter = driven::frame(program.converter()), placed = driven::frame(about);
     EXPECT_FALSE(driven::overlap(converter, placed));
     EXPECT_TRUE(driven::inside(driven::workArea(), placed));
-    // No owner among the program's windows: it stays when the converter goes.
-    EXPECT_NE(GetWindow(about, GW_OWNER), program.converter());
+    // Owned by a hidden window of the program's, not by the converter: it
+    // stays when the converter goes, and has no taskbar button of its own.
+    const HWND owner = GetWindow(about, GW_OWNER);
+    ASSERT_TRUE(owner);
+    EXPECT_NE(owner, program.converter());
+    EXPECT_FALSE(IsWindowVisible(owner));
+    DWORD ownerProcess = 0;
+    GetWindowThreadProcessId(owner, &ownerProcess);
+    EXPECT_EQ(ownerProcess, program.processId());
+    EXPECT_FALSE(GetWindowLongW(about, GWL_EXSTYLE) & WS_EX_APPWINDOW);
     EXPECT_FALSE(GetWindowLongW(about, GWL_STYLE) & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
 
     program.click(program.key(converter::Key::Acerca));

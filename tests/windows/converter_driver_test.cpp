@@ -89,6 +89,8 @@ TEST_P(KeyCases, LeaveTheDisplayAndTellTheUser)
     EXPECT_EQ(utf8(text(program.display())), c.display) << c.rule;
     const auto expected = c.message.empty() ? std::vector<Message>{} : refusal(c.message);
     EXPECT_EQ(program.takeMessages(), expected) << c.rule;
+    // Owned by the converter: in front of it, with no taskbar button of its own.
+    EXPECT_EQ(program.messageOwners(), std::vector<HWND>(expected.size(), program.converter())) << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)), tests::ruleName<KeyCase>);

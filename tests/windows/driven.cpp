@@ -73,7 +73,7 @@ BOOL CALLBACK findIcon(HWND control, LPARAM parameter)
     return icon == 0;
 }
 
-// The pixels of a screen rectangle, row by row.
+// The pixels of a rectangle of a device context, row by row.
 std::vector<COLORREF> pixelsOf(HDC source, int x, int y, int width, int height)
 {
     std::vector<COLORREF> pixels;
@@ -83,34 +83,66 @@ std::vector<COLORREF> pixelsOf(HDC source, int x, int y, int width, int height)
     return pixels;
 }
 
-// The sign beside a message box's text, as the screen shows it: an icon's
-// handle means nothing in another process, its picture does.
+// One of the system's signs as a message box draws it, at `size` on a
+// background of `face`.
+std::vector<COLORREF> systemSign(const wchar_t *sign, SIZE size, COLORREF face)
+{
+    const HDC screen = GetDC(nullptr);
+    const HDC drawn = CreateCompatibleDC(screen);
+    const HBITMAP canvas = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    const HGDIOBJ before = SelectObject(drawn, canvas);
+    const HBRUSH background = CreateSolidBrush(face);
+    const RECT all{0, 0, size.cx, size.cy};
+    FillRect(drawn, &all, background);
+    DrawIconEx(drawn, 0, 0, LoadIconW(nullptr, sign), size.cx, size.cy, 0, nullptr, DI_NORMAL);
+    std::vector<COLORREF> pixels = pixelsOf(drawn, 0, 0, size.cx, size.cy);
+    SelectObject(drawn, before);
+    DeleteObject(background);
+    DeleteObject(canvas);
+    DeleteDC(drawn);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The sign that the screen shows where `control` stands: one of the
+// system's, or none of them (an empty optional).
+std::optional<Sign> signOnScreen(HWND control)
+{
+    RECT place;
+    GetWindowRect(control, &place);
+    const SIZE size{place.right - place.left, place.bottom - place.top};
+    if (size.cx <= 0 || size.cy <= 0)
+        return std::nullopt;
+    const HDC screen = GetDC(nullptr);
+    const std::vector<COLORREF> shown = pixelsOf(screen, place.left, place.top, size.cx, size.cy);
+    ReleaseDC(nullptr, screen);
+    // The corner of every system sign is clear: it shows the box's face.
+    const COLORREF face = shown.front();
+    if (shown == systemSign(IDI_WARNING, size, face))
+        return Sign::Warning;
+    for (const wchar_t *other : {IDI_INFORMATION, IDI_ERROR, IDI_QUESTION, IDI_APPLICATION})
+        if (shown == systemSign(other, size, face))
+            return Sign::Other;
+    return std::nullopt;
+}
+
+// The sign beside a message box's text, read from the screen once the box
+// has drawn it there: an icon's handle means nothing in another process, its
+// picture does. The icon is repainted first, and the screen is read until it
+// shows one of the system's signs, which takes a moment more: the program
+// hands its drawing to the X server after the paint. A picture that never
+// becomes one of them is another sign.
 Sign signOf(HWND box)
 {
     HWND control = nullptr;
     EnumChildWindows(box, findIcon, reinterpret_cast<LPARAM>(&control));
     if (!control)
         return Sign::None;
-    RECT place;
-    GetWindowRect(control, &place);
-    const int width = place.right - place.left, height = place.bottom - place.top;
-    const HDC screen = GetDC(nullptr);
-    const std::vector<COLORREF> shown = pixelsOf(screen, place.left, place.top, width, height);
-    // The warning sign drawn here at the same size, on the box's background.
-    const HDC drawn = CreateCompatibleDC(screen);
-    const HBITMAP canvas = CreateCompatibleBitmap(screen, width, height);
-    const HGDIOBJ before = SelectObject(drawn, canvas);
-    const HBRUSH background = CreateSolidBrush(shown.front());
-    const RECT all{0, 0, width, height};
-    FillRect(drawn, &all, background);
-    DrawIconEx(drawn, 0, 0, LoadIconW(nullptr, IDI_WARNING), width, height, 0, nullptr, DI_NORMAL);
-    const bool warning = pixelsOf(drawn, 0, 0, width, height) == shown;
-    SelectObject(drawn, before);
-    DeleteObject(background);
-    DeleteObject(canvas);
-    DeleteDC(drawn);
-    ReleaseDC(nullptr, screen);
-    return warning ? Sign::Warning : Sign::Other;
+    // Sent to the box's thread: it returns once the icon is painted.
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    std::optional<Sign> sign;
+    waitFor([&] { return (sign = signOnScreen(control)).has_value(); });
+    return sign.value_or(Sign::Other);
 }
 
 } // namespace
@@ -241,6 +273,7 @@ bool Divisalix::readMessageBox()
     m_messages.push_back({text(box), text(GetDlgItem(box, 0xFFFF)), signOf(box)});
     // Read once the box has answered: it stands where it opens by then.
     m_messageFrames.push_back(frame(box));
+    m_messageOwners.push_back(GetWindow(box, GW_OWNER));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     if (!waitFor([&] { return !IsWindow(box); }))
         throw std::runtime_error("a message box of divisalix.exe did not close");
@@ -363,8 +396,16 @@ std::optional<LRESULT> Divisalix::inputMarkersTaken() const
     return LRESULT(taken);
 }
 
+namespace {
+// Once the program has not taken its input, no case that follows will see it
+// taken either: those fail at once, not each after its patience.
+bool inputNeverTaken = false;
+} // namespace
+
 void Divisalix::settle()
 {
+    if (inputNeverTaken)
+        throw std::runtime_error("divisalix.exe did not take its input in an earlier case; not waiting for it again");
     // Input is taken in the order it came: once the program has taken an F24
     // press sent after the rest, it has handled the rest, and a message box
     // it showed on the way is up. Such boxes are read and closed meanwhile,
@@ -382,8 +423,10 @@ void Divisalix::settle()
             return endsNow();
         if (*taken > *before)
             break;
-        if (GetTickCount() - start > Patience)
+        if (GetTickCount() - start > Patience) {
+            inputNeverTaken = true;
             throw std::runtime_error("divisalix.exe did not take its input");
+        }
     }
     while (readMessageBox()) {}
 }

@@ -92,6 +92,8 @@ public:
     std::vector<Message> takeMessages();
     // Where each message box read so far stood on the screen, frame included.
     const std::vector<RECT> &messageFrames() const { return m_messageFrames; }
+    // The owner of each message box read so far.
+    const std::vector<HWND> &messageOwners() const { return m_messageOwners; }
 
     // What a tooltip control of the program holds: each tool's window
     // (TTF_IDISHWND) and text, read in the program's own memory, as the
@@ -103,6 +105,7 @@ public:
     };
     std::vector<Tool> tools(HWND tooltip) const;
     bool running() const;
+    DWORD processId() const { return m_process.dwProcessId; }
     DWORD exitWait(DWORD milliseconds) const { return WaitForSingleObject(m_process.hProcess, milliseconds); }
 
     // How long the program may take to answer before the test fails.
@@ -120,6 +123,7 @@ private:
     HWND m_converter = nullptr;
     std::vector<Message> m_messages;
     std::vector<RECT> m_messageFrames;
+    std::vector<HWND> m_messageOwners;
 };
 
 // A window's text, read through the window's own process.
