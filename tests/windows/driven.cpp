@@ -145,10 +145,21 @@ Sign signOf(HWND box)
     return sign.value_or(Sign::Other);
 }
 
+// Once the program has not taken its input, no case that follows will see it
+// taken either: those fail at once, not each after its patience.
+bool inputNeverTaken = false;
+
+std::runtime_error inputUntaken()
+{
+    return std::runtime_error("divisalix.exe did not take its input in an earlier case; not starting it again");
+}
+
 } // namespace
 
 Divisalix::Divisalix()
 {
+    if (inputNeverTaken)
+        throw inputUntaken();
     const std::wstring program = (programFolder() / "divisalix.exe").wstring();
     std::wstring commandLine = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
@@ -396,16 +407,10 @@ std::optional<LRESULT> Divisalix::inputMarkersTaken() const
     return LRESULT(taken);
 }
 
-namespace {
-// Once the program has not taken its input, no case that follows will see it
-// taken either: those fail at once, not each after its patience.
-bool inputNeverTaken = false;
-} // namespace
-
 void Divisalix::settle()
 {
     if (inputNeverTaken)
-        throw std::runtime_error("divisalix.exe did not take its input in an earlier case; not waiting for it again");
+        throw inputUntaken();
     // Input is taken in the order it came: once the program has taken an F24
     // press sent after the rest, it has handled the rest, and a message box
     // it showed on the way is up. Such boxes are read and closed meanwhile,
