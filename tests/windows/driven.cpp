@@ -157,10 +157,14 @@ std::runtime_error inputUntaken()
 } // namespace
 
 Divisalix::Divisalix()
+    : Divisalix(programFolder() / "divisalix.exe")
+{}
+
+Divisalix::Divisalix(const std::filesystem::path &path)
 {
     if (inputNeverTaken)
         throw inputUntaken();
-    const std::wstring program = (programFolder() / "divisalix.exe").wstring();
+    const std::wstring program = path.wstring();
     std::wstring commandLine = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -47,8 +48,10 @@ inline void PrintTo(const Message &m, std::ostream *os)
 class Divisalix
 {
 public:
-    // Starts the program beside the driver and waits for its converter window.
+    // Starts the program beside the driver, or the one at `program`, and
+    // waits for its converter window.
     Divisalix();
+    explicit Divisalix(const std::filesystem::path &program);
     // Closes every window it has left, and ends it if it will not go.
     ~Divisalix();
     Divisalix(const Divisalix &) = delete;
