@@ -43,5 +43,7 @@ WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ming
 # installer cross-built, their pictures made by ImageMagick.
 RELEASE_PACKAGES=(dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev imagemagick
                   wixl)
-# The fuzz targets need clang and its sanitizer runtimes.
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# The fuzz targets need clang and its sanitizer runtimes: the release's own
+# version, through the packages that name no version (clang 14 on Debian 12,
+# 19 on Debian 13).
+FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -33,8 +33,18 @@ done
 cmp -s "$work/root/etc/divisalix/hklm.reg" "$source_dir/registry/hklm.reg" \
     || fail "the packaged registry file is not registry/hklm.reg"
 
+# The libraries' packages as the building release names them: Debian 13's
+# 64-bit time transition renamed libqt6core6 to libqt6core6t64, for one.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+library_packages=()
+for library in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libc.so.6; do
+    owner=$(dpkg -S "*/$multiarch/$library" 2>/dev/null | head -n 1 | cut -d: -f1) \
+        || fail "no installed package holds $library"
+    [ -n "$owner" ] || fail "no installed package holds $library"
+    library_packages+=("$owner")
+done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 libc6; do
+for package in "${library_packages[@]}" qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
     grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
