@@ -3,8 +3,10 @@
 """Uses Divisalix as a blind user does, with Debian's Orca listening, and
 checks what Orca says: each result with its unit, once, whether its key was
 clicked, pressed with Space or pressed through its accessible action, and the
-message of a refusal.
+message of a refusal; and what Orca is told of each result: the notice
+shown once at most, and the caret's move to the result's end left untold.
     orca_test.py ORCA_DEBUG_LOG"""
+import itertools
 import re
 import subprocess
 import sys
@@ -18,6 +20,14 @@ from atspi_tree import application, control
 # Orca's debug log has a line for each utterance:
 #   12:00:00.000000 - SPEECH OUTPUT: '6,01 euros.'{'established': False}
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*\{.*\}\s*$")
+# and one as it has handled an event, such as a press of a mouse button:
+#   ^^^^^ PROCESS OBJECT EVENT mouse:button:1p ^^^^^
+HANDLED = re.compile(r"^\^{5} PROCESS OBJECT EVENT (\S+) \^{5}$")
+# and one for each event it is told of, as it is told, whether or not it
+# goes on to present it:
+#   ... - EVENT MANAGER: object:text-changed:insert for [text | Pantalla] in [application | Divisalix] (0, 4, 6,01)
+TOLD = re.compile(r"EVENT MANAGER: (object:\S+) for \[(.*?) \| (.*?)\] in \[application \| Divisalix\] "
+                  r"\((-?\d+), (-?\d+), (.*)\)$")
 
 
 class Orca:
@@ -26,6 +36,10 @@ class Orca:
     def __init__(self, path):
         self.log = open(path, encoding="utf-8", errors="replace")
         self.said = []
+        self.handled = []
+        # Of the events Orca is told of, those of the display's text and
+        # caret and of the notice's showing, in the program's order.
+        self.told = []
         self.unfinished = ""
 
     def read(self):
@@ -35,6 +49,34 @@ class Orca:
             found = UTTERANCE.search(line)
             if found:
                 self.said.append(found.group(1))
+            found = HANDLED.search(line)
+            if found:
+                self.handled.append(found.group(1))
+            found = TOLD.search(line)
+            if found:
+                event, role, name, detail1, _, data = found.groups()
+                if (role, name) == ("text", "Pantalla") and event == "object:text-changed:insert":
+                    self.told.append(("written", data))
+                elif (role, name) == ("text", "Pantalla") and event == "object:text-caret-moved":
+                    self.told.append(("caret moved", detail1))
+                elif role == "notification" and event == "object:state-changed:showing" and detail1 == "1":
+                    self.told.append(("notice shown", None))
+
+    def handled_mark(self):
+        """Where the next event Orca handles will be."""
+        self.read()
+        return len(self.handled)
+
+    def wait_until_handled(self, event_type, since, timeout=30.0):
+        """Once Orca has handled an event of that type, from `since` on."""
+        end = time.monotonic() + timeout
+        while True:
+            self.read()
+            if event_type in self.handled[since:]:
+                return
+            if time.monotonic() > end:
+                fail("Orca did not handle a %s event" % event_type)
+            time.sleep(0.05)
 
     def mark(self):
         """Where what Orca says next will be."""
@@ -87,13 +129,27 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
 
-def click_on(node):
+def click_on(orca, node):
+    """A click in the middle of the node, its button let go only once Orca
+    has handled the press. The accessibility bus learns of mouse buttons by
+    looking at them every so often: a quick click may reach Orca a while
+    after the program has acted on it, or not at all. Orca takes a press for
+    one in whichever window is active when it gets to the press; handled
+    after the click has opened a message box, the press has Orca take the
+    box for the window clicked in, and it then says only the box's button.
+    And Orca reads the line at the caret where the last input it handled was
+    a click, which a lost click would leave untested."""
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+    xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2))
+    since = orca.handled_mark()
+    xdotool("mousedown", "1")
+    orca.wait_until_handled("mouse:button:1p", since)
+    xdotool("mouseup", "1")
 
 
 class Converter:
-    def __init__(self):
+    def __init__(self, orca):
+        self.orca = orca
         self.app = app = wait_until(application, "the application on the accessibility bus")
         self.window = wait_until(lambda: next((w for w in app if w is not None and w.name == "Divisalix"), None),
                                  "the converter window")
@@ -109,10 +165,10 @@ class Converter:
     def click(self, name):
         """A click in the middle of the key, where the accessibility bus says
         the key is on the screen."""
-        click_on(self.key(name))
+        click_on(self.orca, self.key(name))
 
     def click_display(self):
-        click_on(self.display)
+        click_on(self.orca, self.display)
 
     def press_through_action(self, name):
         action = self.key(name).queryAction()
@@ -133,11 +189,12 @@ def mentions(utterance, number):
 
 
 class Heard:
-    """A result Orca said: from where its key was pressed (since) to where
-    Orca said it (at)."""
+    """A result Orca said: from where its key was pressed (since, and
+    told_since among the events Orca was told of) to where Orca said it
+    (at)."""
 
-    def __init__(self, words, since, at):
-        self.words, self.since, self.at = words, since, at
+    def __init__(self, words, since, told_since, at):
+        self.words, self.since, self.told_since, self.at = words, since, told_since, at
 
     def once(self, orca, until, display_presented=False):
         """Nothing else that Orca said from the key until `until`, where Orca
@@ -150,15 +207,41 @@ class Heard:
                   if mentions(s, number) and i != self.at and not (display_presented and i in read_text)]
         if others:
             fail("Orca said %r, and also %r" % (orca.said[self.at], others))
+        self.told_once(orca, notices=0 if display_presented else 1)
         print("heard %r once" % self.words)
+
+    def told_once(self, orca, notices):
+        """What Orca was told from the display's taking the result until the
+        display's next change: the notice shown `notices` times, and no move
+        of the caret. What Orca says of these depends on how far behind it
+        is: it passes over a showing while a later one of the same object
+        waits in its queue, and reads the line at the caret only where the
+        last input it handled was a click. What it is told does not: told of
+        the notice twice, a screen reader that keeps up says the result
+        twice; told of the caret's move, it may read the bare number. The
+        events of one change reach Orca in the program's order, and all of
+        them have by now, as Orca has since said what followed."""
+        number = self.words.split()[0]
+        told = orca.told[self.told_since:]
+        written = next((i for i, (kind, data) in enumerate(told) if kind == "written" and data == number), None)
+        if written is None:
+            fail("Orca was not told that the display took %r" % number)
+        after = list(itertools.takewhile(lambda event: event[0] != "written", told[written + 1:]))
+        shown = sum(kind == "notice shown" for kind, _ in after)
+        if shown != notices:
+            fail("Orca was told of the notice %d times for %r, not %d" % (shown, self.words, notices))
+        moves = [int(offset) for kind, offset in after if kind == "caret moved"]
+        if moves:
+            fail("Orca was told that the caret moved to %r after %r was written" % (moves, number))
 
 
 def convert(orca, press, words, how):
     since = orca.mark()
+    told_since = len(orca.told)
     press()
     at = orca.wait_for(words, since, "%r after %s" % (words, how))
     print("heard %r after %s" % (orca.said[at], how))
-    return Heard(words, since, at)
+    return Heard(words, since, told_since, at)
 
 
 def tab_to(orca, name):
@@ -177,7 +260,7 @@ def tab_to(orca, name):
 
 def main():
     orca = Orca(sys.argv[1])
-    converter = Converter()
+    converter = Converter(orca)
     # With no window manager to give the new window the keyboard, a click in
     # the display does; Orca then presents the window and the display.
     converter.click_display()
