@@ -36,9 +36,10 @@ TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev fil
 # The Windows side is cross-built and tested under Wine, on an X server of
 # its own; imagemagick turns the pictures into the bitmaps and icon that the
 # Windows program carries, and wixl builds its installer, which the tests
-# install with Wine's msiexec.
+# install with Wine's msiexec. python3, with libX11, hears the X bells that
+# Wine rings for the warning sound.
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine64
-                       imagemagick xvfb wixl)
+                       imagemagick xvfb wixl python3 libx11-6)
 # A release: the Debian package (dpkg-dev), and the Windows program and its
 # installer cross-built, their pictures made by ImageMagick.
 RELEASE_PACKAGES=(dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev imagemagick

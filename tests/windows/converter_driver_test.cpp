@@ -91,6 +91,8 @@ TEST_P(KeyCases, LeaveTheDisplayAndTellTheUser)
     EXPECT_EQ(program.takeMessages(), expected) << c.rule;
     // Owned by the converter: in front of it, with no taskbar button of its own.
     EXPECT_EQ(program.messageOwners(), std::vector<HWND>(expected.size(), program.converter())) << c.rule;
+    // One warning sound for each refusal, and none without one.
+    EXPECT_EQ(program.bells(), expected.size()) << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)), tests::ruleName<KeyCase>);
@@ -439,6 +441,7 @@ TEST_P(DisplayLimit, TakesUpToItsLimitAndRefusesTheRestWhole)
     EXPECT_EQ(utf8(text(program.display())), c.after.value_or(c.start)) << c.rule;
     EXPECT_EQ(program.takeMessages(), c.after ? std::vector<Message>{} : refusal(converter::TooLongMessage))
         << c.rule;
+    EXPECT_EQ(program.bells(), c.after ? 0u : 1u) << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DisplayLimit, testing::ValuesIn(tests::readLimitCases()), tests::ruleName<LimitCase>);

@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include <algorithm>
 #include <optional>
@@ -191,6 +193,7 @@ Divisalix::Divisalix(const std::filesystem::path &path)
         10000);
     if (!m_converter)
         throw std::runtime_error("divisalix.exe showed no converter window");
+    m_bellsBefore = bellsRung();
     // Ready for the keyboard once its window has the focus in the display.
     if (!waitFor([this] { return focused(m_converter) == display(); }))
         throw std::runtime_error("divisalix.exe did not give its display the focus");
@@ -450,6 +453,45 @@ void Divisalix::endsNow() const
 std::vector<Message> Divisalix::takeMessages()
 {
     return std::exchange(m_messages, {});
+}
+
+std::size_t Divisalix::bells() const
+{
+    return bellsRung() - m_bellsBefore;
+}
+
+namespace {
+// The lines of a file that another program writes.
+std::vector<std::string> linesOf(const std::filesystem::path &path)
+{
+    std::vector<std::string> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+} // namespace
+
+std::size_t bellsRung()
+{
+    const char *folder = std::getenv("DIVISALIX_BELLS");
+    if (!folder)
+        throw std::runtime_error("no one listens for bells: DIVISALIX_BELLS is not set (tests/windows/run-in-x.sh)");
+    static unsigned asked = 0;
+    const std::string synced = "synced " + std::to_string(++asked);
+    {
+        std::ofstream requests(std::filesystem::path(folder) / "requests", std::ios::app);
+        requests << "sync " << asked << '\n';
+    }
+    std::vector<std::string> lines;
+    const auto answered = [&] {
+        lines = linesOf(std::filesystem::path(folder) / "bells");
+        return std::find(lines.begin(), lines.end(), synced) != lines.end();
+    };
+    if (!waitFor(answered))
+        throw std::runtime_error("the bell listener did not answer");
+    const auto end = std::find(lines.begin(), lines.end(), synced);
+    return std::size_t(std::count(lines.begin(), end, std::string("bell")));
 }
 
 std::wstring text(HWND window)

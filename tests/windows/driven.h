@@ -93,6 +93,9 @@ public:
     bool roundTrip() const;
 
     std::vector<Message> takeMessages();
+    // The warning sounds the program has made since it started: the X bells
+    // that Wine rings for it, heard by tests/windows/bells.py.
+    std::size_t bells() const;
     // Where each message box read so far stood on the screen, frame included.
     const std::vector<RECT> &messageFrames() const { return m_messageFrames; }
     // The owner of each message box read so far.
@@ -127,8 +130,12 @@ private:
     std::vector<Message> m_messages;
     std::vector<RECT> m_messageFrames;
     std::vector<HWND> m_messageOwners;
+    std::size_t m_bellsBefore = 0;
 };
 
+// The bells rung on the X server so far, counted once the server has handled
+// everything sent to it before.
+std::size_t bellsRung();
 // A window's text, read through the window's own process.
 std::wstring text(HWND window);
 // The control with the keyboard focus in the thread of `window`.

@@ -20,6 +20,19 @@ wine_environment "$prefix"
 start_xserver 1280x1024
 at_exit wine_stop
 
+# The warning sounds: Wine rings the X bell for them, which bells.py hears and
+# counts for the program under test, in the folder DIVISALIX_BELLS names (on
+# Wine's drive for the whole file system).
+mkdir "$xserver_work/bells"
+python3 "$here/bells.py" "$xserver_work/bells" >"$xserver_work/bells/said" 2>&1 &
+xserver_pids+=($!)
+for _ in $(seq 100); do
+    grep -q ready "$xserver_work/bells/said" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q ready "$xserver_work/bells/said" || { cat "$xserver_work/bells/said" >&2; exit 1; }
+export DIVISALIX_BELLS="Z:$xserver_work/bells"
+
 # Start from a quiet prefix, so that every Wine process below has this X
 # server and this density.
 wine_stop
