@@ -19,6 +19,18 @@
 namespace driven {
 namespace {
 
+// The driver measures and clicks the program's windows in the screen's own
+// pixels, as the program lays them out: a process unaware of the density is
+// given every other window's place scaled to 96 dots per inch (Wine 10 does
+// so; Wine 8 gives every process the screen's pixels). Asked before any
+// window of the driver's exists, as the call requires.
+const bool driverAwareOfDensity = [] {
+    using SetContext = BOOL(WINAPI *)(DPI_AWARENESS_CONTEXT);
+    const auto set = reinterpret_cast<SetContext>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    return set && set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+}();
+
 struct Search {
     DWORD process;
     const wchar_t *className;
