@@ -25,21 +25,21 @@ endforeach()
 # The program's icon, one for the executable, its windows and its installer,
 # with an image for each usual screen density, so that Windows shows each size
 # as drawn rather than stretched from another: the classic 32 and 16 pixel
-# images in 16 colours, as they are in divisalix.ico (ImageMagick reads them
-# as full colour; -colors 16 gives back the same 16-colour images); 20, 24,
-# 40 and 48 pixels for 120 and 144 dots per inch, reduced from the 256-pixel
+# images in 16 colours, byte for byte as they are in divisalix.ico; 20, 24, 40
+# and 48 pixels for 120 and 144 dots per inch, reduced from the 256-pixel
 # drawing, and the committed 64, in full colour with transparency; and the
 # drawing itself at 256 pixels, which an icon holds as PNG, for Explorer.
+find_program(DIVISALIX_PYTHON NAMES python3 REQUIRED DOC "Python, which joins the icon's images")
 set(_reduced)
 foreach(size 20 24 40 48)
     list(APPEND _reduced "(" ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-256.png -resize ${size}x${size} ")")
 endforeach()
 add_custom_command(OUTPUT divisalix-windows.ico
-    COMMAND ${DIVISALIX_IMAGEMAGICK} "(" ${CMAKE_CURRENT_SOURCE_DIR}/divisalix.ico -colors 16 ")"
-            "(" ${_reduced} ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-64.png ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-256.png
-                -depth 8 ")"
-            divisalix-windows.ico
-    DEPENDS divisalix.ico divisalix-64.png divisalix-256.png
+    COMMAND ${DIVISALIX_IMAGEMAGICK} ${_reduced} ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-64.png
+            ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-256.png -depth 8 divisalix-full-colour.ico
+    COMMAND ${DIVISALIX_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/joinicons.py divisalix-windows.ico
+            ${CMAKE_CURRENT_SOURCE_DIR}/divisalix.ico divisalix-full-colour.ico
+    DEPENDS divisalix.ico divisalix-64.png divisalix-256.png joinicons.py
     COMMENT "Making divisalix-windows.ico"
     VERBATIM)
 list(APPEND _pictures ${CMAKE_CURRENT_BINARY_DIR}/divisalix-windows.ico)

@@ -42,7 +42,7 @@ WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ming
                        imagemagick xvfb wixl python3 libx11-6)
 # A release: the Debian package (dpkg-dev), and the Windows program and its
 # installer cross-built, their pictures made by ImageMagick.
-RELEASE_PACKAGES=(dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev imagemagick
+RELEASE_PACKAGES=(dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev imagemagick python3
                   wixl)
 # The fuzz targets need clang and its sanitizer runtimes: the release's own
 # version, through the packages that name no version (clang 14 on Debian 12,
