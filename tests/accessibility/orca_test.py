@@ -17,44 +17,54 @@ from gi.repository import GLib
 
 from atspi_tree import application, control
 
-# Orca's debug log has a line for each utterance:
-#   12:00:00.000000 - SPEECH OUTPUT: '6,01 euros.'{'established': False}
+# Orca's debug log has a line for each utterance, with the voice after it:
+#   Orca 43: 12:00:00.000000 - SPEECH OUTPUT: '6,01 euros.'{'established': False}
+#   Orca 48: 12:00:00.000000 - SPEECH OUTPUT: '6,01 euros' {'established': False}
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*\{.*\}\s*$")
 # and one as it has handled an event, such as a press of a mouse button:
-#   ^^^^^ PROCESS OBJECT EVENT mouse:button:1p ^^^^^
-HANDLED = re.compile(r"^\^{5} PROCESS OBJECT EVENT (\S+) \^{5}$")
+#   Orca 43: ^^^^^ PROCESS OBJECT EVENT mouse:button:1p ^^^^^
+#   Orca 48: ^^^^^ FINISHED PRIORITY-4 OBJECT EVENT MOUSE:BUTTON:1P ^^^^^
+HANDLED = re.compile(r"^\^{5} (?:PROCESS|FINISHED PRIORITY-\d+) OBJECT EVENT (\S+) \^{5}$")
 # and one for each event it is told of, as it is told, whether or not it
-# goes on to present it:
-#   ... - EVENT MANAGER: object:text-changed:insert for [text | Pantalla] in [application | Divisalix] (0, 4, 6,01)
-TOLD = re.compile(r"EVENT MANAGER: (object:\S+) for \[(.*?) \| (.*?)\] in \[application \| Divisalix\] "
-                  r"\((-?\d+), (-?\d+), (.*)\)$")
+# goes on to present it (the program's name, then its toolkit in Orca 48):
+#   Orca 43: ... - EVENT MANAGER: object:text-changed:insert for [text | Pantalla] in [application | Divisalix] (0, 4, 6,01)
+#   Orca 48: ... - EVENT MANAGER: object:text-changed:insert for [text: 'Pantalla'] in Divisalix (Qt 6.8.2) (0, 4, 6,01)
+# Orca 43 writes an object with no name as [notification | ], Orca 48 as
+# [notification]; Orca 48 writes no space before a closing parenthesis, so
+# that no text is "(0, 0,)" where Orca 43 has "(0, 0, )".
+TOLD = re.compile(r"EVENT MANAGER: (object:\S+) for \[([^]|:]*?)(?: \| (.*?)|: '(.*?)')?\] "
+                  r"in (?:\[application \| Divisalix\]|Divisalix \([^()]*\)) "
+                  r"\((-?\d+), (-?\d+), ?(.*)\)$")
 
 
 class Orca:
     """What Orca has said, read from its debug log as Orca writes it."""
 
     def __init__(self, path):
-        self.log = open(path, encoding="utf-8", errors="replace")
+        # Read as bytes and decoded a whole line at a time: a read may end
+        # within a character as well as within a line.
+        self.log = open(path, "rb")
         self.said = []
         self.handled = []
         # Of the events Orca is told of, those of the display's text and
         # caret and of the notice's showing, in the program's order.
         self.told = []
-        self.unfinished = ""
+        self.unfinished = b""
 
     def read(self):
-        lines = (self.unfinished + self.log.read()).split("\n")
+        lines = (self.unfinished + self.log.read()).split(b"\n")
         self.unfinished = lines.pop()
-        for line in lines:
+        for line in (line.decode("utf-8", errors="replace") for line in lines):
             found = UTTERANCE.search(line)
             if found:
                 self.said.append(found.group(1))
             found = HANDLED.search(line)
             if found:
-                self.handled.append(found.group(1))
+                self.handled.append(found.group(1).lower())
             found = TOLD.search(line)
             if found:
-                event, role, name, detail1, _, data = found.groups()
+                event, role, name43, name48, detail1, _, data = found.groups()
+                name = name43 if name43 is not None else name48
                 if (role, name) == ("text", "Pantalla") and event == "object:text-changed:insert":
                     self.told.append(("written", data))
                 elif (role, name) == ("text", "Pantalla") and event == "object:text-caret-moved":
@@ -244,16 +254,21 @@ def convert(orca, press, words, how):
     return Heard(words, since, told_since, at)
 
 
+# What Orca calls a key: Orca 43 "push button", Orca 48 "button", as
+# AT-SPI names the role in Debian 12 and in Debian 13.
+KEY_ROLES = ("push button", "button")
+
+
 def tab_to(orca, name):
     """Tab, as a user does, until Orca says that the key has the focus."""
     first = None
     for _ in range(20):
         since = orca.mark()
         xdotool("key", "Tab")
-        at = orca.wait_for(lambda said: said.endswith("push button.") or said.endswith("text."), since,
+        at = orca.wait_for(lambda said: said.endswith(" button.") or said.endswith("text."), since,
                            "where Tab went")
         first = at if first is None else first
-        if orca.said[at] == name + " push button.":
+        if orca.said[at] in ["%s %s." % (name, role) for role in KEY_ROLES]:
             return first
     fail("Tab never reached the key %r" % name)
 

@@ -29,16 +29,23 @@ export SPEECHD_ADDRESS="unix_socket:$XDG_RUNTIME_DIR/no-speech-dispatcher" SPEEC
 start_xserver 1024x768
 in_background /usr/libexec/at-spi-bus-launcher --launch-immediately
 
-# Orca's own words ("push button", "alert") in English, as the test reads
+# Orca's own words ("button", "alert") in English, as the test reads
 # them; the program's are Spanish in any language. DIVISALIX_ORCA_LOG keeps
-# Orca's debug log where it names.
+# Orca's debug log where it names. start-orca.py runs /usr/bin/orca, and
+# fails where another Orca of the user's runs.
 log=${DIVISALIX_ORCA_LOG:-$xserver_work/orca.log}
 rm -f "$log"
 LC_ALL=C.UTF-8 LANGUAGE='' in_background /usr/bin/python3 "$here/start-orca.py" "$xserver_work/orca" "$log" \
     >"$xserver_work/orca.out" 2>&1
 orca_pid=$!
+# Orca is gone before the test ends, so that a run right after this one
+# does not find it still running.
+at_exit "kill $orca_pid 2>/dev/null; wait $orca_pid"
 # Orca listens once it hears of its own arrival on the accessibility bus, the
-# first event it is told of.
+# first event it is told of, logged by Orca 43 as
+#   EVENT MANAGER: object:children-changed:add for [desktop frame | main] in None (0, 0, [application | orca])
+# and by Orca 48 as
+#   EVENT MANAGER: object:children-changed:add for [desktop frame: 'main'] in (0, 0, [application: 'orca'])
 wait_for_orca() {
     for _ in $(seq 300); do
         grep -q 'EVENT MANAGER: object:children-changed:add for \[desktop frame' "$log" 2>/dev/null && return

@@ -1,25 +1,145 @@
 # SPDX-FileCopyrightText: 2026 Divisalix developers
 # SPDX-License-Identifier: MIT
-"""Starts Debian's Orca as /usr/bin/orca --debug-file does, for a test:
+"""Starts Debian's Orca for a test, as a user does, and keeps its debug log:
     start-orca.py SETTINGS_FOLDER DEBUG_LOG
 
-Two things differ. The debug log is written line by line, not in blocks, so
-that the test reads what Orca says as soon as Orca has said it. And another
-Orca of the same user does not stop this one: /usr/bin/orca refuses to start
-beside one, and --replace would end it, yet a developer's own screen reader,
-or another run of the suite, is on other buses and is left alone. Braille is
-off: a braille display of the machine's is not the test's to write to."""
+Orca is /usr/bin/orca with options that Orca 43 (Debian 12) and Orca 48
+(Debian 13) both have: --debug-file for the log, -u for settings of the
+test's own, -d braille so that a braille display of the machine's is not the
+test's to write to.
+
+Orca writes its debug log through a file that Python's open() gives it,
+which holds what Orca writes in blocks of several kilobytes: a test reading
+the log would learn of what Orca said only blocks later, or once Orca ends.
+open() writes line by line where the file is a terminal, so Orca's debug
+file is a pseudo-terminal here, and what Orca writes to it is copied into
+DEBUG_LOG as it comes, whole lines at a time. The terminal is raw, so that a
+line ends as Orca ends it, with no carriage return added.
+
+/usr/bin/orca does not start beside another Orca of the same user, on any
+bus, and its --replace would end that one, which may be a developer's own
+screen reader: where one runs, this says so and fails.
+
+Stopped (SIGTERM, SIGINT, SIGHUP), this ends Orca, then ends itself once all
+that Orca wrote is copied; ended at once (SIGKILL), it takes Orca with it.
+Orca is killed rather than asked to stop: Orca 43 and 48 both act on SIGTERM
+from Python code, which runs only once something wakes Orca's main loop, and
+an idle Orca would go on for ever. Nothing that Orca says as it stops is
+read. The exit status is Orca's, or 128 and the signal that ended it."""
+import ctypes
+import errno
+import os
+import pty
+import select
+import signal
+import subprocess
 import sys
+import tty
 
-from orca import debug
+ORCA = "/usr/bin/orca"
+PR_SET_PDEATHSIG = 1
+launcher = os.getpid()
 
-debug.debugLevel = debug.LEVEL_ALL
-debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[2], "w", buffering=1)
 
-from orca import orca  # noqa: E402 (after the log, so that its start is logged)
+def other_orcas():
+    """The other Orcas of the user's, found as /usr/bin/orca finds them."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE, text=True)
+    return found.stdout.split()
 
-manager = orca.getSettingsManager()
-manager.activate(sys.argv[1], {"enableBraille": False})
-sys.path.insert(0, manager.getPrefsDir())
-sys.exit(orca.main())
+
+def die_with_launcher():
+    """Run in Orca's process before /usr/bin/orca starts: Orca is killed when
+    the launcher dies, however it dies."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0) != 0:
+        os._exit(1)
+    # The launcher may have died before the line above.
+    if os.getppid() != launcher:
+        os._exit(1)
+
+
+class Copy:
+    """What Orca writes to the terminal, into the log, whole lines at a time,
+    so that a reader never finds half a line, or half a character."""
+
+    def __init__(self, master, log):
+        self.master, self.log, self.pending = master, log, b""
+
+    def read(self):
+        """What the terminal has for now. False once Linux says that no one
+        holds the terminal open any more and that all of it has been read
+        (EIO); what is left of a line is then written as it is."""
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except BlockingIOError:
+                return True
+            except OSError as error:
+                if error.errno != errno.EIO:
+                    raise
+                chunk = b""
+            if not chunk:
+                if self.pending:
+                    os.write(self.log, self.pending)
+                    self.pending = b""
+                return False
+            self.pending += chunk
+            end = self.pending.rfind(b"\n") + 1
+            if end:
+                os.write(self.log, self.pending[:end])
+                self.pending = self.pending[end:]
+
+
+def main():
+    settings, log_path = sys.argv[1], sys.argv[2]
+    others = other_orcas()
+    if others:
+        print("Another Orca of this user runs (process %s). /usr/bin/orca does not start beside it, "
+              "and the test does not end it: stop it, then run the test again." % ", ".join(others), flush=True)
+        return 1
+
+    master, slave = pty.openpty()
+    tty.setraw(slave)
+    os.set_blocking(master, False)
+    log = os.open(log_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+
+    orca = None
+    stopped = False
+
+    def stop(_signum, _frame):
+        nonlocal stopped
+        stopped = True
+        if orca is not None:
+            orca.kill()
+
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, stop)
+    orca = subprocess.Popen([ORCA, "--debug", "--debug-file", os.ttyname(slave), "-u", settings, "-d", "braille"],
+                            stdin=subprocess.DEVNULL, preexec_fn=die_with_launcher)
+    if stopped:
+        orca.kill()
+
+    # The launcher holds the terminal open until Orca has ended, so that the
+    # copy goes on while Orca has yet to open it; the copy ends only once
+    # Orca has ended, the launcher has let go, and all is read.
+    ended = os.pidfd_open(orca.pid)
+    poller = select.poll()
+    poller.register(master, select.POLLIN)
+    poller.register(ended, select.POLLIN)
+    copy = Copy(master, log)
+    while True:
+        ready = dict(poller.poll())
+        if master in ready and not copy.read():
+            poller.unregister(master)
+        if ended in ready:
+            break
+    orca.wait()
+    os.close(slave)
+    if copy.read():
+        print("start-orca.py: a process other than Orca holds its debug terminal open; "
+              "what it writes is not copied", file=sys.stderr)
+    os.close(log)
+    return orca.returncode if orca.returncode >= 0 else 128 - orca.returncode
+
+
+sys.exit(main())
