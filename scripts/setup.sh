@@ -30,9 +30,10 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10
                 libxcb1-dev fonts-liberation2 scdoc)
 # file, dpkg-dev and lintian make and check the Debian package; weston runs
 # the program on Wayland, Xvfb on X11. Orca listens to the program as a
-# screen reader user's would, and xdotool clicks and types as the user does.
+# screen reader user's would (procps's pgrep finds another Orca of the user's
+# first, as Orca itself does), and xdotool clicks and types as the user does.
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file lintian man-db
-               xvfb x11-utils weston dbus-daemon at-spi2-core python3-pyatspi orca xdotool)
+               xvfb x11-utils weston dbus-daemon at-spi2-core python3-pyatspi orca procps xdotool)
 # The Windows side is cross-built and tested under Wine, on an X server of
 # its own; imagemagick turns the pictures into the bitmaps and icon that the
 # Windows program carries, and wixl builds its installer, which the tests
