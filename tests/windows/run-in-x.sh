@@ -24,13 +24,12 @@ at_exit wine_stop
 # counts for the program under test, in the folder DIVISALIX_BELLS names (on
 # Wine's drive for the whole file system).
 mkdir "$xserver_work/bells"
-python3 "$here/bells.py" "$xserver_work/bells" >"$xserver_work/bells/said" 2>&1 &
+exec {bells_said}< <(exec python3 "$here/bells.py" "$xserver_work/bells" 2>&1)
 xserver_pids+=($!)
-for _ in $(seq 100); do
-    grep -q ready "$xserver_work/bells/said" 2>/dev/null && break
-    sleep 0.1
-done
-grep -q ready "$xserver_work/bells/said" || { cat "$xserver_work/bells/said" >&2; exit 1; }
+if ! read -r -t 30 -u "$bells_said" said || [ "$said" != ready ]; then
+    echo "FAIL: no one listens for the X bells: ${said:-(nothing said)}" >&2
+    exit 1
+fi
 export DIVISALIX_BELLS="Z:$xserver_work/bells"
 
 # Start from a quiet prefix, so that every Wine process below has this X
