@@ -79,14 +79,8 @@ class Orca:
 
     def wait_until_handled(self, event_type, since, timeout=30.0):
         """Once Orca has handled an event of that type, from `since` on."""
-        end = time.monotonic() + timeout
-        while True:
-            self.read()
-            if event_type in self.handled[since:]:
-                return
-            if time.monotonic() > end:
-                fail("Orca did not handle a %s event" % event_type)
-            time.sleep(0.05)
+        self.poll(lambda: True if event_type in self.handled[since:] else None,
+                  lambda: "Orca did not handle a %s event" % event_type, timeout)
 
     def mark(self):
         """Where what Orca says next will be."""
@@ -98,14 +92,22 @@ class Orca:
         (a test on the utterance, or the words themselves), once Orca has said
         it."""
         test = words if callable(words) else lambda said: says(said, words)
+        return self.poll(lambda: next((i for i in range(since, len(self.said)) if test(self.said[i])), None),
+                         lambda: "Orca did not say %s; since then it said %r" % (what or repr(words),
+                                                                                  self.said[since:]),
+                         timeout)
+
+    def poll(self, found, failure, timeout):
+        """What `found` finds in the log read so far, once Orca has written
+        it: the log is a file, read again every 50 ms until then."""
         end = time.monotonic() + timeout
         while True:
             self.read()
-            for index in range(since, len(self.said)):
-                if test(self.said[index]):
-                    return index
+            result = found()
+            if result is not None:
+                return result
             if time.monotonic() > end:
-                fail("Orca did not say %s; since then it said %r" % (what or repr(words), self.said[since:]))
+                fail(failure())
             time.sleep(0.05)
 
 
