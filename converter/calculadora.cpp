@@ -173,10 +173,11 @@ void Calculadora::announce(const QString &words, bool focusReturns)
         QAccessible::updateAccessibility(&changed);
     }
     Display->setAccessibleDescription(words);
-    // With the focus staying in the display, its description's change is
-    // told without the new text, which Orca 43 does not speak: the notice
-    // says the result, and only then, so that it is never heard twice.
-    if (focusReturns)
+    // With the focus staying in the display, Qt 6.4 tells of the
+    // description's change without the new text, which Orca 43 does not
+    // speak: the notice says the result then, and only then, so that it is
+    // never heard twice. Qt 6.8 tells the text, and Orca 48 speaks it.
+    if (focusReturns || widgets::descriptionChangesAreSpoken())
         m_notice->withdraw();
     else
         m_notice->tell(words);

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 
 namespace widgets {
 namespace {
@@ -60,6 +62,11 @@ void Notice::withdraw()
 QString Notice::words() const
 {
     return isHidden() ? QString() : m_label->text();
+}
+
+bool descriptionChangesAreSpoken()
+{
+    return QLibraryInfo::version() >= QVersionNumber(6, 8);
 }
 
 CaretMovesUntold::CaretMovesUntold(QObject *edit)

@@ -4,7 +4,8 @@
 // Telling a screen reader of something that happened away from the focus,
 // once, with what Qt 6.4 offers on Linux: it has no announcement, and it
 // tells of a new accessible name or description without the new text, which
-// Orca 43 then does not speak.
+// Orca 43 then does not speak. Qt 6.8 tells the new text with it, and Orca 48
+// speaks it.
 #pragma once
 
 #include <QString>
@@ -36,6 +37,12 @@ public:
 private:
     QLabel *m_label;
 };
+
+// Whether the Qt the program runs on tells screen readers of a new
+// accessible description with its words, so that they speak it where the
+// focus is. Asked of the running Qt, not the one built against: the package
+// built on Debian 12's Qt 6.4 runs on Debian 13's Qt 6.8.
+bool descriptionChangesAreSpoken();
 
 // While it lives, screen readers are not told that the caret of `edit` moved,
 // and are told everything else as usual; one at a time. For an edit whose

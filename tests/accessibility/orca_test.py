@@ -167,6 +167,11 @@ class Converter:
                                  "the converter window")
         self.display = wait_until(lambda: control(self.window, pyatspi.ROLE_TEXT, "Pantalla"), "the display")
         self.text = self.display.queryText()
+        # Where the focus stays in the display, the notice says the result
+        # on Qt 6.4. Qt 6.8 tells Orca the display's new description with its
+        # words, which Orca speaks, so the notice stays hidden there.
+        toolkit = tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
+        self.notices = 0 if toolkit >= (6, 8) else 1
 
     def key(self, name):
         key = control(self.window, pyatspi.ROLE_PUSH_BUTTON, name)
@@ -208,18 +213,19 @@ class Heard:
     def __init__(self, words, since, told_since, at):
         self.words, self.since, self.told_since, self.at = words, since, told_since, at
 
-    def once(self, orca, until, display_presented=False):
+    def once(self, orca, until, notices, display_presented=False):
         """Nothing else that Orca said from the key until `until`, where Orca
-        already speaks of what followed, has the result's number in it. Where
-        the focus came back to the display, Orca presents it: its name, then
-        the text it holds, then its description, the result."""
+        already speaks of what followed, has the result's number in it; Orca
+        was told of the notice `notices` times. Where the focus came back to
+        the display, Orca presents it: its name, then the text it holds, then
+        its description, the result."""
         number = self.words.split()[0]
         read_text = {i + 1 for i in range(self.since, until) if says(orca.said[i], "Pantalla text")}
         others = [s for i, s in enumerate(orca.said[self.since:until], self.since)
                   if mentions(s, number) and i != self.at and not (display_presented and i in read_text)]
         if others:
             fail("Orca said %r, and also %r" % (orca.said[self.at], others))
-        self.told_once(orca, notices=0 if display_presented else 1)
+        self.told_once(orca, notices)
         print("heard %r once" % self.words)
 
     def told_once(self, orca, notices):
@@ -289,16 +295,16 @@ def main():
 
     clicked_euro = convert(orca, lambda: converter.click("Euro"), "6,01 euros", "a click on Euro")
     clicked_pts = convert(orca, lambda: converter.click("Pts"), "999,98 pesetas", "a click on Pts")
-    clicked_euro.once(orca, clicked_pts.at)
+    clicked_euro.once(orca, clicked_pts.at, converter.notices)
 
     # Space on a key gives the focus back to the display, which Orca then
     # presents with the result.
     after_pts = tab_to(orca, "Euro")
-    clicked_pts.once(orca, after_pts)
+    clicked_pts.once(orca, after_pts, converter.notices)
     spaced_euro = convert(orca, lambda: xdotool("key", "space"), "6,01 euros", "Space on Euro")
     acted_pts = convert(orca, lambda: converter.press_through_action("Pts"), "999,98 pesetas",
                         "the Press action of Pts")
-    spaced_euro.once(orca, acted_pts.at, display_presented=True)
+    spaced_euro.once(orca, acted_pts.at, 0, display_presented=True)
 
     # Typing goes on after the result, and does not have it said again.
     since = orca.mark()
@@ -315,7 +321,7 @@ def main():
     message = "El texto de la pantalla no es un número que se pueda convertir."
     refused = orca.wait_for(message, since, "the refusal's message")
     print("heard %r" % orca.said[refused])
-    acted_pts.once(orca, refused)
+    acted_pts.once(orca, refused, converter.notices)
     # Return closes the box; with no window manager to give the converter
     # the keyboard back, a click in the display does.
     xdotool("key", "Return")

@@ -14,10 +14,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVersionNumber>
 
 #include <map>
 #include <memory>
@@ -639,19 +641,26 @@ QString CalculadoraTest::noticeSays() const
     return notice->child(0)->text(QAccessible::Name);
 }
 
+// Qt 6.8 and later tell screen readers the words of a new description,
+// which they then speak where the focus is; Qt 6.4 does not.
+static bool qtSpeaksNewDescriptions()
+{
+    return QLibraryInfo::version() >= QVersionNumber(6, 8);
+}
+
 // A conversion that leaves the focus in the display (a click, the key's
 // accessible press action) shows a notification with the result, which a
-// screen reader speaks as it appears. Space on a key reached with Tab brings
-// the focus back to the display, which a screen reader then presents with
-// its description, the result: a notification would have it said twice.
+// screen reader speaks as it appears, unless the display's new description
+// is spoken already. Space on a key reached with Tab brings the focus back
+// to the display, which a screen reader then presents with its description,
+// the result. Either way, a notification as well would have it said twice.
 void CalculadoraTest::resultIsNoticedWhereTheFocusStays_data()
 {
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<QString>("noticed");
-    QTest::newRow("clicked") << "click"
-                             << "6,01 euros";
-    QTest::newRow("accessible press action") << "action"
-                                             << "6,01 euros";
+    const QString noticed = qtSpeaksNewDescriptions() ? QString() : QStringLiteral("6,01 euros");
+    QTest::newRow("clicked") << "click" << noticed;
+    QTest::newRow("accessible press action") << "action" << noticed;
     QTest::newRow("Space after Tab") << "Space" << QString();
 }
 
@@ -683,13 +692,17 @@ void CalculadoraTest::resultIsNoticedWhereTheFocusStays()
 // next conversion shows it again, and one brought about with Space hides it.
 void CalculadoraTest::noticeIsWithdrawnOnceTheResultIsEdited()
 {
+    // Where the new description is spoken, the notice never shows.
+    const auto noticed = [](const char *words) {
+        return qtSpeaksNewDescriptions() ? QString() : QString::fromUtf8(words);
+    };
     run({"Uno", "Cero", "Cero", "Cero", "Aeuros"});
-    QCOMPARE(noticeSays(), QStringLiteral("6,01 euros"));
+    QCOMPARE(noticeSays(), noticed("6,01 euros"));
     run({">5"});
     QCOMPARE(display()->text(), QStringLiteral("6,015"));
     QCOMPARE(noticeSays(), QString());
     run({"Apesetas"});
-    QCOMPARE(noticeSays(), QStringLiteral("1000,81 pesetas"));
+    QCOMPARE(noticeSays(), noticed("1000,81 pesetas"));
     key(QStringLiteral("Aeuros"))->setFocus();
     QTest::keyClick(key(QStringLiteral("Aeuros")), Qt::Key_Space);
     QCOMPARE(display()->text(), QStringLiteral("6,01"));
