@@ -77,6 +77,33 @@ void operator delete[](void *block, std::size_t) noexcept
 {
     HeapBytes::give(block);
 }
+// The nothrow forms too: left to the library or the sanitizer, they hand out
+// blocks that the replacements above would give back with free(), as
+// std::stable_sort's buffer in GoogleTest's test runner does with GCC 14.
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept
+{
+    try {
+        return HeapBytes::take(size);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
+{
+    try {
+        return HeapBytes::take(size);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+void operator delete(void *block, const std::nothrow_t &) noexcept
+{
+    HeapBytes::give(block);
+}
+void operator delete[](void *block, const std::nothrow_t &) noexcept
+{
+    HeapBytes::give(block);
+}
 
 namespace {
 
