@@ -3,6 +3,7 @@
 #include "about/acercade.h"
 
 #include "about/placement.h"
+#include "about/scheme.h"
 #include "about/sysinfo.h"
 #include "platform/browser.h"
 #include "platform/taskbar.h"
@@ -14,11 +15,14 @@
 #include "widgets/taborder.h"
 #include "widgets/windowflags.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <utility>
@@ -35,6 +39,34 @@ QColor colour(layout::Rgb rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
+layout::Rgb rgb(const QColor &colour)
+{
+    return {static_cast<unsigned char>(colour.red()), static_cast<unsigned char>(colour.green()),
+            static_cast<unsigned char>(colour.blue())};
+}
+
+// The icon, as a tab stop that shows when it has the focus: a label draws
+// no focus of its own.
+class Picture : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contentsRect();
+        focus.backgroundColor = palette().color(QPalette::Window);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+};
+
 QPointer<Acercade> &theWindow()
 {
     static QPointer<Acercade> window;
@@ -43,7 +75,7 @@ QPointer<Acercade> &theWindow()
 
 QLabel *makePicture(QWidget *window, const QString &name)
 {
-    auto *picture = new QLabel(window);
+    auto *picture = new Picture(window);
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setLineWidth(2);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -130,9 +162,7 @@ Acercade::Acercade(Services services)
 
     label(Control::lblTitle)->setFont(widgets::classicFont(about::TitlePointSize));
     label(Control::lblVersion)->setFont(widgets::classicFont(about::VersionPointSize));
-    setTextColour(label(Control::lblTitle), colour(about::TitleColour));
-    setTextColour(label(Control::lblVersion), colour(about::TitleColour));
-    setTextColour(label(Control::lblDescription), colour(about::DescriptionColour));
+    takeColours();
 
     button(Control::cmdOK)->setDefault(true);
     connect(button(Control::cmdOK), &QPushButton::clicked, this, &QDialog::accept);
@@ -177,10 +207,30 @@ void Acercade::placeBesideOwner(const QWidget *owner)
                                               widgets::screenRect(screen))));
 }
 
+void Acercade::takeColours()
+{
+    // Qt on Linux tells no high-contrast setting; a palette of light text on
+    // a dark face is the case to read in.
+    const about::Scheme scheme{rgb(palette().color(QPalette::WindowText)), rgb(palette().color(QPalette::Window))};
+    for (const Control c : {Control::lblTitle, Control::lblVersion, Control::lblDescription})
+        setTextColour(label(c), colour(about::labelColour(c, scheme)));
+    m_lineColour = colour(about::lineColour(scheme));
+    update();
+}
+
+void Acercade::changeEvent(QEvent *event)
+{
+    // A theme changed while the window is open: the desktop's, or one given
+    // to the program.
+    if (event->type() == QEvent::PaletteChange)
+        takeColours();
+    QDialog::changeEvent(event);
+}
+
 void Acercade::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(colour(about::Line1.colour), 1)); // one pixel at 96 DPI, scaled with the layout
+    painter.setPen(QPen(m_lineColour, 1)); // one pixel at 96 DPI, scaled with the layout
     const int y = layout::twipsToPixels(about::Line1.top);
     painter.drawLine(layout::twipsToPixels(about::Line1.left), y, layout::twipsToPixels(about::Line1.right), y);
 }

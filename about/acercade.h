@@ -8,6 +8,7 @@
 // sysinfo.h and the platform layer; this class only wires it to the window.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 #include <array>
@@ -60,9 +61,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void load();
+    void takeColours();
     void openHomePage();
     void placeBesideOwner(const QWidget *owner);
     QWidget *control(Control c) const { return m_controls[static_cast<std::size_t>(c)]; }
@@ -72,4 +75,5 @@ private:
     std::array<QWidget *, ControlCount> m_controls{};
     Services m_services;
     std::intptr_t m_homePageResult = 0;
+    QColor m_lineColour;
 };

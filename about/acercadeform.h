@@ -81,11 +81,11 @@ struct Line {
 inline constexpr Line Line1{240, 5804, 2040, {128, 128, 128}};
 
 // The two titles are yellow, in the classic sans-serif face at their own
-// sizes; the credit line keeps the window's font, in black.
+// sizes; the credit line keeps the window's font and its text colour, black
+// in the default schemes (scheme.h: the colours in other schemes).
 inline constexpr int TitlePointSize = 24;
 inline constexpr int VersionPointSize = 12;
 inline constexpr layout::Rgb TitleColour{255, 255, 0};
-inline constexpr layout::Rgb DescriptionColour{0, 0, 0};
 
 // Set when the window loads, whatever the laid-out captions were. The
 // window's title says "Divisalia", the About window's own spelling of the

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 #include "about/acercade.h"
+#include "about/scheme.h"
 #include "registry/registryfile.h"
 
 #include "tests/aboutwindow.h"
@@ -9,10 +10,12 @@
 #include "tests/tabwalk.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -23,6 +26,47 @@ QString text(std::string_view words)
 }
 const QString HomePage = text(about::HomePage);
 const QString UnavailableMessage = text(about::UnavailableMessage);
+
+layout::Rgb rgb(QRgb pixel)
+{
+    return {static_cast<unsigned char>(qRed(pixel)), static_cast<unsigned char>(qGreen(pixel)),
+            static_cast<unsigned char>(qBlue(pixel))};
+}
+
+// A label as the window shows it: the colour most of its pixels have, its
+// background, and the others, its text: the text's own colour where the
+// strokes are whole, blends of it into the background at their edges.
+struct Ink {
+    QRgb background = 0;
+    std::map<QRgb, int> text;
+    bool shows(QRgb colour) const { return text.contains(colour & RGB_MASK); }
+    // The contrast of the text's own colour, which stands out most.
+    double contrast() const
+    {
+        double most = 1;
+        for (const auto &[colour, count] : text)
+            most = std::max(most, about::contrast(rgb(colour), rgb(background)));
+        return most;
+    }
+};
+
+Ink inkOf(const QImage &image)
+{
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++ink.text[image.pixel(x, y) & RGB_MASK];
+    ink.background = std::ranges::max_element(ink.text, {}, &std::pair<const QRgb, int>::second)->first;
+    ink.text.erase(ink.background);
+    return ink;
+}
+
+// The label as the window draws it, on the window's face; the buttons
+// that the layout has overlap two labels' lower edges are left out.
+Ink inkOf(QWidget *label)
+{
+    return inkOf(label->grab().toImage());
+}
 
 } // namespace
 
@@ -47,6 +91,9 @@ private slots:
     void sysInfoStartsThePathTheRegistryNames();
     void messageBoxIsPlainAndClosesWithEnterOrEsc_data();
     void messageBoxIsPlainAndClosesWithEnterOrEsc();
+    void labelsKeepTheirLookInTheDefaultPalette();
+    void labelsReadInADarkPalette();
+    void pictureShowsItsFocus();
 
 private:
     // Services that read the test's registry file and keep what the window
@@ -290,6 +337,58 @@ void AcercadeTest::messageBoxIsPlainAndClosesWithEnterOrEsc()
     QCOMPARE(seen->buttons, 1);
     QVERIFY(seen->focused);
     QCOMPARE(aboutWindows(), 1);
+}
+
+// The titles yellow and the credit line black, on the light face of Qt's
+// own palette: the window's look.
+void AcercadeTest::labelsKeepTheirLookInTheDefaultPalette()
+{
+    Acercade *window = openWindow();
+    QVERIFY(window);
+    const QRgb yellow = qRgb(255, 255, 0);
+    QVERIFY(inkOf(child<QLabel>("lblTitle")).shows(yellow));
+    QVERIFY(inkOf(child<QLabel>("lblVersion")).shows(yellow));
+    QVERIFY(inkOf(child<QLabel>("lblDescription")).shows(qRgb(0, 0, 0)));
+}
+
+// A dark theme arriving while the window is open: every label and the line
+// under them read against the dark face, at 4.5 to 1 or more.
+void AcercadeTest::labelsReadInADarkPalette()
+{
+    Acercade *window = openWindow();
+    QVERIFY(window);
+    QPalette dark = window->palette();
+    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::WindowText, QColor(0xff, 0xff, 0xff));
+    window->setPalette(dark);
+    for (const char *name : {"lblTitle", "lblVersion", "lblDescription"}) {
+        const Ink ink = inkOf(child<QLabel>(name));
+        QCOMPARE(ink.background, qRgb(0x24, 0x24, 0x24) & RGB_MASK);
+        QVERIFY2(ink.contrast() >= 4.5, qPrintable(QStringLiteral("%1: %2 to 1").arg(name).arg(ink.contrast())));
+    }
+    const int y = layout::twipsToPixels(about::Line1.top);
+    const QImage line = window->grab(QRect(0, y, window->width(), 1)).toImage();
+    QVERIFY2(inkOf(line).contrast() >= 4.5, qPrintable(QStringLiteral("line: %1 to 1").arg(inkOf(line).contrast())));
+}
+
+// The icon is a tab stop; while it has the focus, the focus shows around it.
+void AcercadeTest::pictureShowsItsFocus()
+{
+    Acercade *window = openWindow();
+    QVERIFY(window);
+    QWidget *picture = child<QWidget>("picIcon");
+    const QImage unfocused = picture->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    const QImage focused = picture->grab().toImage();
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            changed += focused.pixel(x, y) != unfocused.pixel(x, y);
+    // A ring around the icon, not a stray pixel.
+    QVERIFY2(changed >= picture->width(), qPrintable(QStringLiteral("%1 pixels changed").arg(changed)));
+    QTest::keyClick(picture, Qt::Key_Tab);
+    QCOMPARE(picture->grab().toImage(), unfocused);
 }
 
 QTEST_MAIN(AcercadeTest)
