@@ -31,6 +31,22 @@ COLORREF colour(layout::Rgb rgb)
     return RGB(rgb.red, rgb.green, rgb.blue);
 }
 
+layout::Rgb rgb(COLORREF colour)
+{
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+// The scheme the system draws windows in: in a high-contrast one, its
+// colours are the user's.
+about::Scheme systemScheme()
+{
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    const bool high = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0)
+        && (contrast.dwFlags & HCF_HIGHCONTRASTON);
+    return {rgb(GetSysColor(COLOR_BTNTEXT)), rgb(GetSysColor(COLOR_BTNFACE)), high};
+}
+
 DWORD controlStyle(ControlKind kind)
 {
     switch (kind) {
@@ -48,7 +64,7 @@ DWORD controlStyle(ControlKind kind)
 
 Acercade::Services Acercade::systemServices()
 {
-    return {about::Launcher::system(), widgets_win32::showMessage, platform::openAddress};
+    return {about::Launcher::system(), widgets_win32::showMessage, platform::openAddress, systemScheme};
 }
 
 void Acercade::open(HWND beside, Services services)
@@ -81,6 +97,7 @@ Acercade::Acercade(HWND beside, Services services)
     create({ClassName, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)}, WindowExStyle, L"", WindowStyle,
            platform::taskbarlessOwner());
     makeControls();
+    takeColours();
     m_dpi = widgets_win32::windowDpi(m_window);
     layOut(m_dpi);
     load();
@@ -107,6 +124,8 @@ void Acercade::makeControls()
         // buttons whose caption says too little have a description.
         if (picture || !c.description.empty())
             widgets_win32::describeForScreenReaders(made, picture ? c.caption : std::string_view(), c.description);
+        if (picture)
+            widgets_win32::showFocusOf(made);
     }
 }
 
@@ -159,6 +178,18 @@ LRESULT Acercade::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return MAKELRESULT(IDOK, DC_HASDEFID);
     case WM_CTLCOLORSTATIC:
         return colourLabel(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(m_window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, m_face.get());
+        return 1;
+    }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        // High contrast turned on or off, or another scheme chosen.
+        takeColours();
+        break;
     case WM_PAINT:
         paint();
         return 0;
@@ -179,12 +210,21 @@ void Acercade::destroyed()
     delete this;
 }
 
+void Acercade::takeColours()
+{
+    m_scheme = m_services.scheme();
+    m_face.reset(CreateSolidBrush(colour(m_scheme.face)));
+    RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 LRESULT Acercade::colourLabel(HDC dc, HWND label)
 {
-    const bool title = label == control(Control::lblTitle) || label == control(Control::lblVersion);
-    SetTextColor(dc, colour(title ? about::TitleColour : about::DescriptionColour));
+    const int id = GetDlgCtrlID(label);
+    for (const Control c : {Control::lblTitle, Control::lblVersion, Control::lblDescription})
+        if (id == controlId(c))
+            SetTextColor(dc, colour(about::labelColour(c, m_scheme)));
     SetBkMode(dc, TRANSPARENT);
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(m_face.get());
 }
 
 void Acercade::paint()
@@ -192,7 +232,7 @@ void Acercade::paint()
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(m_window, &paint);
     // One pixel at 96 dots per inch, as thick as the layout grows.
-    const HPEN pen = CreatePen(PS_SOLID, MulDiv(1, m_dpi, layout::StandardDpi), colour(about::Line1.colour));
+    const HPEN pen = CreatePen(PS_SOLID, MulDiv(1, m_dpi, layout::StandardDpi), colour(about::lineColour(m_scheme)));
     const HGDIOBJ before = SelectObject(dc, pen);
     const int y = layout::twipsToPixels(about::Line1.top, m_dpi);
     MoveToEx(dc, layout::twipsToPixels(about::Line1.left, m_dpi), y, nullptr);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "about/acercadeform.h"
+#include "about/scheme.h"
 #include "about/sysinfo.h"
 #include "widgets_win32/font.h"
 #include "widgets_win32/window.h"
@@ -45,6 +46,9 @@ public:
         about::Launcher launcher;
         std::function<void(HWND window, std::string_view message)> showMessage;
         std::function<bool(HWND window, std::string_view address)> openAddress;
+        // The user's colour scheme, asked again when the system says it
+        // changed.
+        std::function<about::Scheme()> scheme;
     };
     static Services systemServices();
 
@@ -73,6 +77,7 @@ private:
     void load();
     void placeBeside(HWND owner);
     void paint();
+    void takeColours();
     LRESULT colourLabel(HDC dc, HWND label);
     void commanded(int id);
     void openHomePage();
@@ -86,5 +91,7 @@ private:
     widgets_win32::Font m_versionFont;
     HICON m_icon = nullptr;
     Services m_services;
+    about::Scheme m_scheme{};
+    widgets_win32::Brush m_face;
     bool m_homePageOpened = false;
 };

@@ -29,25 +29,28 @@ inline void setFont(HWND control, HFONT font)
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-// One font owned by a window, replaced when the density changes.
-class Font
+// One font or brush owned by a window, replaced when the density or the
+// colour scheme changes.
+template <typename Handle> class GdiObject
 {
 public:
-    Font() = default;
-    ~Font() { reset(nullptr); }
-    Font(const Font &) = delete;
-    Font &operator=(const Font &) = delete;
+    GdiObject() = default;
+    ~GdiObject() { reset(nullptr); }
+    GdiObject(const GdiObject &) = delete;
+    GdiObject &operator=(const GdiObject &) = delete;
 
-    void reset(HFONT font)
+    void reset(Handle handle)
     {
-        if (m_font)
-            DeleteObject(m_font);
-        m_font = font;
+        if (m_handle)
+            DeleteObject(m_handle);
+        m_handle = handle;
     }
-    HFONT get() const { return m_font; }
+    Handle get() const { return m_handle; }
 
 private:
-    HFONT m_font = nullptr;
+    Handle m_handle = nullptr;
 };
+using Font = GdiObject<HFONT>;
+using Brush = GdiObject<HBRUSH>;
 
 } // namespace widgets_win32

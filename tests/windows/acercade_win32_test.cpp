@@ -8,11 +8,14 @@
 // tested in tests/about/sysinfo_test.cpp; the real registry, shell and
 // programs in the driver.
 #include "about/acercade_win32.h"
+#include "about/scheme.h"
 #include "tests/registrytext.h"
 #include "tests/ruletable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,7 +42,7 @@ struct Asked {
 Acercade::Services fakeServices(Asked &asked, std::string registryText, std::set<std::string> files, bool startWorks,
                                 bool browserWorks)
 {
-    Acercade::Services services;
+    Acercade::Services services = Acercade::systemServices();
     services.launcher.openRegistry = [registryText] {
         return std::make_unique<registry::RegistryStore>(registrytext::storeOf(registryText));
     };
@@ -151,6 +154,160 @@ TEST(AboutGetKeyValue, ReadsThroughTheWindowsLauncher)
     EXPECT_FALSE(about->GetKeyValue(registry::HkeyLocalMachine, "SOFTWARE\\Missing", "PATH", keyVal));
     EXPECT_EQ(keyVal, "");
     DestroyWindow(about->window());
+}
+
+// The pixels of `area` of `window`'s client area, as the window has drawn
+// them by now.
+std::vector<COLORREF> pixelsOf(HWND window, RECT area)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    const HDC screen = GetDC(window);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ before = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    SelectObject(memory, before);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<RGBQUAD> quads(std::size_t(width) * std::size_t(height));
+    GetDIBits(memory, bitmap, 0, UINT(height), quads.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    std::vector<COLORREF> pixels;
+    for (const RGBQUAD &q : quads)
+        pixels.push_back(RGB(q.rgbRed, q.rgbGreen, q.rgbBlue));
+    return pixels;
+}
+
+RECT placeOf(HWND window, HWND control)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT *>(&r), 2);
+    return r;
+}
+
+// A label as the About window shows it: the colour most of its pixels have,
+// its background, and the others, its text. The rows that a button of the
+// layout overlaps are left out.
+struct Ink {
+    COLORREF background = 0;
+    std::map<COLORREF, int> text;
+    bool shows(COLORREF colour) const { return text.contains(colour); }
+    double contrast() const
+    {
+        double most = 1;
+        for (const auto &[colour, count] : text)
+            most = std::max(most, about::contrast(rgb(colour), rgb(background)));
+        return most;
+    }
+    static layout::Rgb rgb(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
+};
+
+Ink inkOf(HWND window, Control label)
+{
+    RECT area = placeOf(window, GetDlgItem(window, Acercade::controlId(label)));
+    for (const Control button : {Control::Command1, Control::cmdOK, Control::cmdSysInfo}) {
+        const RECT other = placeOf(window, GetDlgItem(window, Acercade::controlId(button)));
+        if (other.left < area.right && other.right > area.left && other.top < area.bottom && other.bottom > area.top)
+            area.bottom = std::min(area.bottom, other.top);
+    }
+    Ink ink;
+    for (const COLORREF pixel : pixelsOf(window, area))
+        ++ink.text[pixel];
+    ink.background = std::ranges::max_element(ink.text, {}, &std::pair<const COLORREF, int>::second)->first;
+    ink.text.erase(ink.background);
+    return ink;
+}
+
+const Control Labels[] = {Control::lblTitle, Control::lblVersion, Control::lblDescription};
+
+// The window's look in the system's default scheme: yellow titles, and the
+// credit line in the scheme's text colour, black.
+TEST(AboutColours, TitlesYellowAndTheCreditBlackInTheDefaultScheme)
+{
+    Asked asked;
+    Acercade::open(nullptr, fakeServices(asked, Header, {}, true, true));
+    ASSERT_TRUE(Acercade::current());
+    const HWND window = Acercade::current()->window();
+    EXPECT_FALSE(Acercade::systemServices().scheme().highContrast);
+    EXPECT_TRUE(inkOf(window, Control::lblTitle).shows(RGB(255, 255, 0)));
+    EXPECT_TRUE(inkOf(window, Control::lblVersion).shows(RGB(255, 255, 0)));
+    EXPECT_TRUE(inkOf(window, Control::lblDescription).shows(GetSysColor(COLOR_BTNTEXT)));
+    EXPECT_EQ(GetSysColor(COLOR_BTNTEXT), RGB(0, 0, 0));
+    DestroyWindow(window);
+}
+
+// High contrast turned on while the window is open, in a scheme of white
+// on black and in one of black on white: every label and the line take the
+// scheme's colours, and read at 4.5 to 1 or more.
+TEST(AboutColours, EveryLabelReadsInAHighContrastSchemeTurnedOnWhileOpen)
+{
+    const about::Scheme schemes[] = {
+        {{255, 255, 255}, {0, 0, 0}, true},
+        {{0, 0, 0}, {255, 255, 255}, true},
+    };
+    for (const about::Scheme &high : schemes) {
+        Asked asked;
+        Acercade::Services services = fakeServices(asked, Header, {}, true, true);
+        about::Scheme current = Acercade::systemServices().scheme();
+        services.scheme = [&current] { return current; };
+        Acercade::open(nullptr, services);
+        ASSERT_TRUE(Acercade::current());
+        const HWND window = Acercade::current()->window();
+        current = high;
+        SendMessageW(window, WM_SYSCOLORCHANGE, 0, 0);
+        const COLORREF text = RGB(high.text.red, high.text.green, high.text.blue);
+        const COLORREF face = RGB(high.face.red, high.face.green, high.face.blue);
+        for (const Control label : Labels) {
+            const Ink ink = inkOf(window, label);
+            EXPECT_EQ(ink.background, face) << static_cast<int>(label);
+            EXPECT_TRUE(ink.shows(text)) << static_cast<int>(label);
+            EXPECT_GE(ink.contrast(), 4.5) << static_cast<int>(label);
+        }
+        RECT client;
+        GetClientRect(window, &client);
+        const int y = layout::twipsToPixels(about::Line1.top, 96);
+        const std::vector<COLORREF> line = pixelsOf(window, {0, y, client.right, y + 1});
+        EXPECT_EQ(std::ranges::count(line, text),
+                  layout::twipsToPixels(about::Line1.right, 96) - layout::twipsToPixels(about::Line1.left, 96));
+        DestroyWindow(window);
+    }
+}
+
+// The icon is a tab stop; while it has the focus, the system's focus
+// rectangle shows on it, once a key has been used in the window.
+TEST(AboutPicture, ShowsItsFocus)
+{
+    Asked asked;
+    Acercade::open(nullptr, fakeServices(asked, Header, {}, true, true));
+    ASSERT_TRUE(Acercade::current());
+    const HWND window = Acercade::current()->window();
+    const HWND picture = GetDlgItem(window, Acercade::controlId(Control::picIcon));
+    // What the dialog keys do on Tab: show the focus from then on.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    const RECT place = placeOf(window, picture);
+    SetFocus(GetDlgItem(window, IDOK));
+    const std::vector<COLORREF> unfocused = pixelsOf(window, place);
+    SetFocus(picture);
+    ASSERT_EQ(GetFocus(), picture);
+    const std::vector<COLORREF> focused = pixelsOf(window, place);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < focused.size(); ++i)
+        changed += focused[i] != unfocused[i];
+    // A ring around the icon, not a stray pixel.
+    EXPECT_GE(changed, std::size_t(place.right - place.left));
+    SetFocus(GetDlgItem(window, IDOK));
+    EXPECT_EQ(pixelsOf(window, place), unfocused);
+    DestroyWindow(window);
 }
 
 } // namespace
