@@ -94,4 +94,10 @@ inline constexpr std::string_view LoadedCaption = "Acerca de Divisalia";
 inline constexpr std::string_view LoadedVersion = "Versión Beta";
 inline constexpr std::string_view LoadedTitle = "Divisalia";
 
+// What a screen reader says of the window as it opens, with its title and
+// the credit line: the two titles, which Orca passes over as too short to be
+// the window's text.
+inline constexpr std::string_view WindowDescription = "Divisalia, Versión Beta";
+static_assert(WindowDescription.starts_with(LoadedTitle) && WindowDescription.ends_with(LoadedVersion));
+
 } // namespace about

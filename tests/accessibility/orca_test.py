@@ -4,7 +4,8 @@
 checks what Orca says: each result with its unit, once, whether its key was
 clicked, pressed with Space or pressed through its accessible action, and the
 message of a refusal; and what Orca is told of each result: the notice
-shown once at most, and the caret's move to the result's end left untold.
+shown once at most, and the caret's move to the result's end left untold;
+and the About window's texts as it opens.
     orca_test.py ORCA_DEBUG_LOG"""
 import itertools
 import re
@@ -338,6 +339,14 @@ def main():
         fail("Orca said the refusal's message %d times" % len(told))
     if converter.text.getText(0, -1) != " ":
         fail("the refused conversion changed the display to %r" % converter.text.getText(0, -1))
+
+    # The About window, heard whole as it opens: its title and credit line,
+    # and the two titles, too short for Orca to read as the window's text.
+    since = orca.mark()
+    converter.click("Acerca de")
+    for words in ("Acerca de Divisalia", "Divisalia, Versión Beta", "Hecho por el equipo de Divisalix"):
+        orca.wait_for(lambda said: words in said, since, "%r as the About window opened" % words)
+    print("heard the About window whole: %r" % orca.said[since:])
     print("Orca ok")
 
 

@@ -115,6 +115,8 @@ TEST_F(Accessibility, EveryAboutControlIsNamedThePictureToo)
     Divisalix program;
     program.click(program.key(converter::Key::Acerca));
     ASSERT_TRUE(driven::waitFor([&] { return program.about() != nullptr; }));
+    // The window itself: its title, and the two titles a reader may pass over.
+    EXPECT_EQ(heardOf(program.about()), (Heard{L"Acerca de Divisalia", L"Divisalia, Versión Beta"}));
     for (const auto &e : expected) {
         const HWND control = program.aboutControl(e.control);
         ASSERT_TRUE(control) << about::ControlPlaces[static_cast<std::size_t>(e.control)].name;
