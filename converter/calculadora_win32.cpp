@@ -171,13 +171,14 @@ void Calculadora::commanded(int id, int notification)
         // has the focus with its caret at the end, ready for the next digit
         // typed. Before the key's work, so that the focus comes back there
         // after a refusal's message box or the About window.
+        const bool focusReturns = GetFocus() == GetDlgItem(m_window, id);
         SetFocus(Display);
         const int end = GetWindowTextLengthW(Display);
         SendMessageW(Display, EM_SETSEL, end, end);
         if (k.key == Key::Acerca)
             m_acercaPressed(m_window);
         else
-            keyPressed(k.key);
+            keyPressed(k.key, focusReturns);
     }
 }
 
@@ -195,7 +196,8 @@ void Calculadora::displayChanged()
     // Once the result is edited, the description no longer speaks of it.
     if (!m_announced.empty() && m_lengthLimit.text() != m_announced) {
         m_announced.clear();
-        widgets_win32::changeAccessibleDescription(Display, converter::DisplayPlace.description);
+        widgets_win32::changeAccessibleDescription(Display, converter::DisplayPlace.description,
+                                                   widgets_win32::Change::Untold);
     }
 }
 
@@ -205,13 +207,14 @@ void Calculadora::refuse(std::string_view message)
     m_reportError(m_window, message);
 }
 
-void Calculadora::announce(std::string_view words)
+void Calculadora::announce(std::string_view words, bool focusReturns)
 {
-    // The focus stays in the display, so a screen reader hears of the result
-    // only through the display's description and an announcement.
+    // Told once (widgets_win32/accessible.h): by the focus coming back to
+    // the display, or else by the announcement, or else by the change.
+    using widgets_win32::Change;
     m_announced = widgets_win32::windowText(Display);
-    widgets_win32::changeAccessibleDescription(Display, words);
-    m_announce(Display, words);
+    const bool told = focusReturns || m_announce(Display, words);
+    widgets_win32::changeAccessibleDescription(Display, words, told ? Change::Untold : Change::Told);
 }
 
 POINT Calculadora::refusalPlace(SIZE box) const
@@ -224,7 +227,7 @@ POINT Calculadora::refusalPlace(SIZE box) const
     return {place.x, place.y};
 }
 
-void Calculadora::keyPressed(Key key)
+void Calculadora::keyPressed(Key key, bool focusReturns)
 {
     const std::string display = widgets_win32::utf8(widgets_win32::windowText(Display));
     const converter::KeyOutcome outcome = converter::pressKey(key, display);
@@ -245,5 +248,5 @@ void Calculadora::keyPressed(Key key)
         Resultado = outcome.fields->Resultado;
     }
     if (!outcome.announcement.empty())
-        announce(outcome.announcement);
+        announce(outcome.announcement, focusReturns);
 }

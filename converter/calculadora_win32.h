@@ -8,8 +8,9 @@
 // conversion's amount and result. After a key the display has the focus
 // again; the keys that need it tell what they do in a tooltip and to screen
 // readers, and after a conversion the display's description is the result
-// with its unit, also announced. A refused key or edit changes nothing; the
-// window beeps once and says why, in a box that leaves the display in sight.
+// with its unit, told to screen readers once (widgets_win32/accessible.h).
+// A refused key or edit changes nothing; the window beeps once and says
+// why, in a box that leaves the display in sight.
 // Opening the About window is left to the function given at creation.
 #pragma once
 
@@ -48,10 +49,11 @@ public:
 
     // The window's links to the user's senses, replaceable so that tests
     // count what is heard instead of hearing it: the sound of a refusal, the
-    // box that says why, and the announcement of a conversion's result.
+    // box that says why, and the announcement of a conversion's result,
+    // which says whether the system made it (widgets_win32/accessible.h).
     using Beeper = std::function<void()>;
     using ErrorReporter = std::function<void(HWND window, std::string_view message)>;
-    using Announcer = std::function<void(HWND display, std::string_view words)>;
+    using Announcer = std::function<bool(HWND display, std::string_view words)>;
     void setBeeper(Beeper beeper) { m_beep = std::move(beeper); }
     void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
     void setAnnouncer(Announcer announcer) { m_announce = std::move(announcer); }
@@ -67,9 +69,10 @@ private:
     void layOut(int dpi);
     void commanded(int id, int notification);
     void displayChanged();
-    void keyPressed(Key key);
+    // focusReturns: the key had the focus, and gives it back to the display.
+    void keyPressed(Key key, bool focusReturns);
     void refuse(std::string_view message);
-    void announce(std::string_view words);
+    void announce(std::string_view words, bool focusReturns);
     POINT refusalPlace(SIZE box) const;
 
     HWND Display = nullptr;

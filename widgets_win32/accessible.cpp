@@ -302,32 +302,35 @@ void describeForScreenReaders(HWND control, std::string_view name, std::string_v
     SetPropW(control, AnnotationProperty, annotation);
 }
 
-void changeAccessibleDescription(HWND control, std::string_view description)
+void changeAccessibleDescription(HWND control, std::string_view description, Change change)
 {
     Annotation *annotation = annotationOf(control);
     if (!annotation)
         return;
     annotation->description = wide(description);
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+    if (change == Change::Told)
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
-void announce(HWND control, std::string_view words)
+bool announce(HWND control, std::string_view words)
 {
     const Notifications &calls = notifications();
     const ComCalls &com = comCalls();
     if (!calls.hostProvider || !calls.raise || !com.complete())
-        return;
+        return false;
     IUnknown *provider = nullptr;
     if (FAILED(calls.hostProvider(control, &provider)) || !provider)
-        return;
+        return false;
     const std::wstring text = wide(words);
     const std::wstring_view activityName = L"Divisalix.Resultado";
     const BSTR spoken = com.allocateString(text.data(), UINT(text.size()));
     const BSTR activity = com.allocateString(activityName.data(), UINT(activityName.size()));
-    calls.raise(provider, NotificationKindActionCompleted, NotificationProcessingImportantMostRecent, spoken, activity);
+    const HRESULT raised = calls.raise(provider, NotificationKindActionCompleted,
+                                       NotificationProcessingImportantMostRecent, spoken, activity);
     com.freeString(activity);
     com.freeString(spoken);
     provider->Release();
+    return SUCCEEDED(raised);
 }
 
 } // namespace widgets_win32

@@ -6,9 +6,24 @@
 // read classic controls through Microsoft Active Accessibility: a control
 // answers WM_GETOBJECT with the system's standard object for it, here
 // wrapped so that its name and description come from the window's table.
-// After a conversion the result is told in two ways: the display's
-// description changes (EVENT_OBJECT_DESCRIPTIONCHANGE), and, where the system
-// has UI Automation notifications (Windows 10 1709 on), it is announced.
+//
+// A conversion's result is told once. MSAA screen readers present the
+// control that takes the focus with its name, value and description, and
+// speak a description change (EVENT_OBJECT_DESCRIPTIONCHANGE) of the control
+// that has it; those that read UI Automation also speak its notifications.
+// Told by two of these, the result is heard twice. So the display's
+// description always holds the result, for whoever asks, and:
+// - a key that had the focus (clicked, or pressed with Space after Tab)
+//   gives it back to the display: that focus event tells the result, and
+//   the description changes untold. A screen reader asks for the
+//   description once the program's thread is free again, after the key's
+//   work, so it reads the new one;
+// - where the focus stays in the display (the key pressed through its
+//   accessible action), the result is announced where the system has
+//   notifications (Windows 10 1709 on), and the description's change is
+//   told where it has none;
+// - typing after a result changes the description back untold: the user
+//   hears what is typed, not the description.
 #pragma once
 
 #include <windows.h>
@@ -22,13 +37,14 @@ namespace widgets_win32 {
 // the "&" of its access key, a label's its text.
 void describeForScreenReaders(HWND control, std::string_view name, std::string_view description);
 
-// Changes the description that describeForScreenReaders() gave, and tells
-// the screen readers that follow the control.
-void changeAccessibleDescription(HWND control, std::string_view description);
+// Changes the description that describeForScreenReaders() gave; told, the
+// screen readers that follow the control hear of it.
+enum class Change { Untold, Told };
+void changeAccessibleDescription(HWND control, std::string_view description, Change change);
 
 // Announces `words` on behalf of `control` through UI Automation, where the
-// system offers notifications; elsewhere (Windows 7 and 8, Wine) it does
-// nothing.
-void announce(HWND control, std::string_view words);
+// system offers notifications, and says whether it did; elsewhere (Windows 7
+// and 8, Wine) it does nothing.
+bool announce(HWND control, std::string_view words);
 
 } // namespace widgets_win32

@@ -3,15 +3,19 @@
 //
 // What a screen reader learns of divisalix.exe, asked from another process
 // as Narrator, NVDA and JAWS ask: each control's name and description
-// through Active Accessibility, and the description's change after a
-// conversion through an out-of-context event hook.
+// through Active Accessibility, and the events that tell a conversion's
+// result through an out-of-context event hook.
 #include "tests/windows/driven.h"
 
 #include <gtest/gtest.h>
 
 #include <oleacc.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,103 +128,159 @@ TEST_F(Accessibility, EveryAboutControlIsNamedThePictureToo)
     }
 }
 
-// The description changes the display's screen reader hears of, as an
-// out-of-context hook receives them: each read back through the event's
-// own object, as a screen reader does when told.
-class DescriptionChanges
+// The events a screen reader gets of the program, through an out-of-context
+// hook: each focus, description change and value change, with what the
+// event's own object says when it comes, as a screen reader reads it then.
+struct Event {
+    DWORD kind;
+    HWND window;
+    Heard heard;
+};
+
+class WinEvents
 {
 public:
-    explicit DescriptionChanges(HWND display)
-        : m_display(display)
+    explicit WinEvents(HWND converter)
     {
         DWORD process = 0;
-        GetWindowThreadProcessId(display, &process);
+        GetWindowThreadProcessId(converter, &process);
         current = this;
-        m_hook = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, changed,
-                                 process, 0, WINEVENT_OUTOFCONTEXT);
+        m_hooks = {
+            SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, heard, process, 0, WINEVENT_OUTOFCONTEXT),
+            SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, heard, process, 0,
+                            WINEVENT_OUTOFCONTEXT),
+            SetWinEventHook(Mark, Mark, nullptr, marked, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)};
+        m_marker = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     }
-    ~DescriptionChanges()
+    ~WinEvents()
     {
-        UnhookWinEvent(m_hook);
+        for (const HWINEVENTHOOK hook : m_hooks)
+            UnhookWinEvent(hook);
+        DestroyWindow(m_marker);
         current = nullptr;
     }
-    DescriptionChanges(const DescriptionChanges &) = delete;
-    DescriptionChanges &operator=(const DescriptionChanges &) = delete;
+    WinEvents(const WinEvents &) = delete;
+    WinEvents &operator=(const WinEvents &) = delete;
 
-    bool hooked() const { return m_hook != nullptr; }
-
-    // Waits for the next change of the display's description, taking the
-    // events as they come; empty if none comes.
-    std::wstring next(DWORD milliseconds = 10000)
+    bool hooked() const
     {
+        return std::ranges::none_of(m_hooks, [](HWINEVENTHOOK h) { return h == nullptr; });
+    }
+
+    // The events that came since the last call, once all of them have: an
+    // event of the driver's own, raised after the program has taken its
+    // input, comes after every event the program raised meanwhile.
+    std::vector<Event> take()
+    {
+        const int mark = ++m_raised;
+        NotifyWinEvent(Mark, m_marker, OBJID_CLIENT, CHILDID_SELF);
         const DWORD start = GetTickCount();
-        while (m_heard.empty()) {
-            const DWORD waited = GetTickCount() - start;
-            if (waited >= milliseconds)
-                return {};
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - waited, QS_ALLINPUT);
+        while (m_marks < mark && GetTickCount() - start < Divisalix::Patience) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
             MSG message;
             while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
                 DispatchMessageW(&message);
         }
-        std::wstring first = m_heard.front();
-        m_heard.erase(m_heard.begin());
-        return first;
+        EXPECT_EQ(m_marks, mark) << "the driver's own event never came";
+        return std::exchange(m_events, {});
     }
 
 private:
-    static void CALLBACK changed(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+    static constexpr DWORD Mark = EVENT_AIA_START + 0x0D1;
+
+    static void CALLBACK heard(HWINEVENTHOOK, DWORD kind, HWND window, LONG object, LONG child, DWORD, DWORD)
     {
-        if (!current || window != current->m_display)
+        if (!current || object != OBJID_CLIENT)
             return;
         IAccessible *accessible = nullptr;
         VARIANT which{};
         if (FAILED(AccessibleObjectFromEvent(window, DWORD(object), DWORD(child), &accessible, &which)))
             return;
-        current->m_heard.push_back(heardOf(accessible, which).description);
+        current->m_events.push_back({kind, window, heardOf(accessible, which)});
         accessible->Release();
     }
+    static void CALLBACK marked(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD)
+    {
+        if (current)
+            ++current->m_marks;
+    }
 
-    static inline DescriptionChanges *current = nullptr;
-    HWND m_display;
-    HWINEVENTHOOK m_hook = nullptr;
-    std::vector<std::wstring> m_heard;
+    static inline WinEvents *current = nullptr;
+    std::array<HWINEVENTHOOK, 3> m_hooks{};
+    HWND m_marker = nullptr;
+    int m_raised = 0;
+    int m_marks = 0;
+    std::vector<Event> m_events;
 };
 
-TEST_F(Accessibility, AConversionTellsItsResultWithItsUnit)
+// The events that carry `words`, as a screen reader speaks them: the focus
+// coming to a control described so, or its description changing to them.
+std::vector<Event> telling(const std::vector<Event> &events, const std::wstring &words)
+{
+    std::vector<Event> told;
+    for (const Event &e : events)
+        if ((e.kind == EVENT_OBJECT_FOCUS || e.kind == EVENT_OBJECT_DESCRIPTIONCHANGE) && e.heard.description == words)
+            told.push_back(e);
+    return told;
+}
+
+std::size_t descriptionChanges(const std::vector<Event> &events)
+{
+    return std::ranges::count(events, DWORD(EVENT_OBJECT_DESCRIPTIONCHANGE), &Event::kind);
+}
+
+// A click and Space on a key each tell the result once: the key takes the
+// focus and gives it back to the display, whose description is then the
+// result. (Wine's accessible buttons have no default action to press.) No description change follows, which a screen reader would speak
+// again; and typing after the result tells nothing of the description.
+TEST_F(Accessibility, EachResultIsToldOnceHoweverItsKeyIsPressed)
 {
     Divisalix program;
-    DescriptionChanges changes(program.display());
-    ASSERT_TRUE(changes.hooked());
-    for (const char *key : {"Uno", "Cero", "Cero", "Cero"})
-        program.click(program.key(key));
+    WinEvents events(program.converter());
+    ASSERT_TRUE(events.hooked());
+    program.focus(program.converter(), program.display());
+    program.type(L"1000");
+    events.take();
 
-    program.click(program.key(converter::Key::Aeuros));
-    EXPECT_EQ(changes.next(), L"6,01 euros");
-    EXPECT_EQ(heardOf(program.display()).description, L"6,01 euros");
+    const auto toldOnce = [&](const std::wstring &words, const char *how) {
+        const std::vector<Event> taken = events.take();
+        const std::vector<Event> told = telling(taken, words);
+        ASSERT_EQ(told.size(), 1u) << how;
+        EXPECT_EQ(told.front().kind, DWORD(EVENT_OBJECT_FOCUS)) << how;
+        EXPECT_EQ(told.front().window, program.display()) << how;
+        EXPECT_EQ(descriptionChanges(taken), 0u) << how;
+        EXPECT_EQ(heardOf(program.display()).description, words) << how;
+    };
 
-    program.click(program.key(converter::Key::Apesetas));
-    EXPECT_EQ(changes.next(), L"999,98 pesetas");
+    program.mouseClick(program.key(converter::Key::Aeuros));
+    toldOnce(L"6,01 euros", "a click");
 
-    // Once the result is edited, the display is described as before.
-    program.click(program.key(converter::Key::Cinco));
-    EXPECT_EQ(changes.next(), L"El importe que se convierte");
+    // Space on the key, reached with Tab.
+    for (int tabs = 0; driven::focused(program.converter()) != program.key(converter::Key::Apesetas); ++tabs) {
+        ASSERT_LT(tabs, 20) << "Tab never reached Pts";
+        program.press({VK_TAB});
+    }
+    events.take();
+    program.press({VK_SPACE});
+    toldOnce(L"999,98 pesetas", "Space after Tab");
+
+    // Typing after the result: the display is described as before, untold.
+    program.type(L"5");
+    const std::vector<Event> typed = events.take();
+    EXPECT_EQ(descriptionChanges(typed), 0u);
     EXPECT_EQ(heardOf(program.display()), (Heard{L"Pantalla", L"El importe que se convierte"}));
 }
 
 TEST_F(Accessibility, ARefusalLeavesTheDescriptionAsItWas)
 {
     Divisalix program;
-    DescriptionChanges changes(program.display());
-    ASSERT_TRUE(changes.hooked());
+    WinEvents events(program.converter());
+    ASSERT_TRUE(events.hooked());
     program.click(program.key(converter::Key::Borrar));
     program.click(program.key(converter::Key::Aeuros)); // a lone space: refused
     ASSERT_EQ(program.takeMessages().size(), 1u);
-    // Then something that is told, so that a change the refusal made would
-    // have come first.
-    program.click(program.key(converter::Key::Cinco));
-    program.click(program.key(converter::Key::Aeuros));
-    EXPECT_EQ(changes.next(), L"0,03 euros");
+    EXPECT_EQ(descriptionChanges(events.take()), 0u);
+    EXPECT_EQ(heardOf(program.display()), (Heard{L"Pantalla", L"El importe que se convierte"}));
 }
 
 } // namespace

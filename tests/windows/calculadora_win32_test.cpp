@@ -33,16 +33,41 @@ public:
         m_window.setErrorReporter([this](HWND, std::string_view message) { messages.emplace_back(message); });
         m_window.setAnnouncer([this](HWND display, std::string_view words) {
             EXPECT_EQ(display, this->display());
-            announced.emplace_back(words);
+            if (notifications)
+                announced.emplace_back(words);
+            return notifications;
         });
+        // What screen readers would hear of the display's description.
+        current = this;
+        m_hook = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                                 descriptionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
         // Never shown: Wine waits for the X server at each shown window's
         // end, and nothing here needs the screen.
     }
 
+    ~ConverterWindow()
+    {
+        UnhookWinEvent(m_hook);
+        current = nullptr;
+    }
+    ConverterWindow(const ConverterWindow &) = delete;
+    ConverterWindow &operator=(const ConverterWindow &) = delete;
+
     HWND display() const { return GetDlgItem(m_window.window(), Calculadora::DisplayId); }
     std::string text() const { return widgets_win32::utf8(widgets_win32::windowText(display())); }
 
+    // A key pressed as a screen reader's command may press it: the focus
+    // stays in the display.
     void press(Key key)
+    {
+        SetFocus(display());
+        const int id = Calculadora::controlId(key);
+        SendMessageW(m_window.window(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(m_window.window(), id)));
+        pump();
+    }
+    // A key clicked: it takes the focus, and gives it back to the display.
+    void click(Key key)
     {
         SendMessageW(GetDlgItem(m_window.window(), Calculadora::controlId(key)), BM_CLICK, 0, 0);
         pump();
@@ -58,8 +83,20 @@ public:
     int beeps = 0;
     std::vector<std::string> messages;
     std::vector<std::string> announced;
+    // Whether the system has notifications to announce with: Windows 10
+    // 1709 on.
+    bool notifications = true;
+    int descriptionChanges = 0;
 
 private:
+    static void CALLBACK descriptionChanged(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD)
+    {
+        if (current && window == current->display())
+            ++current->descriptionChanges;
+    }
+    static inline ConverterWindow *current = nullptr;
+    HWINEVENTHOOK m_hook = nullptr;
+
     // What the window posted to itself, as its message loop would take it.
     static void pump()
     {
@@ -115,15 +152,42 @@ TEST_P(KeyCases, OneBeepPerRefusalOneAnnouncementPerConversion)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)), tests::ruleName<KeyCase>);
+INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)),
+                         tests::ruleName<KeyCase>);
 
-TEST(ConverterWindowAnnouncements, EachConversionItsResultWithItsUnit)
+// With the focus staying in the display, each result is told once: by the
+// announcement where the system has notifications, by the description's
+// change where it has none. Typing after it tells nothing.
+TEST(ConverterWindowAnnouncements, EachConversionItsResultWithItsUnitOnce)
 {
-    ConverterWindow window;
-    for (const Key key : {Key::Uno, Key::Cero, Key::Cero, Key::Cero, Key::Aeuros, Key::Apesetas})
-        window.press(key);
-    EXPECT_EQ(window.announced, (std::vector<std::string>{"6,01 euros", "999,98 pesetas"}));
-    EXPECT_EQ(window.beeps, 0);
+    for (const bool notifications : {true, false}) {
+        ConverterWindow window;
+        window.notifications = notifications;
+        for (const Key key : {Key::Uno, Key::Cero, Key::Cero, Key::Cero, Key::Aeuros, Key::Apesetas})
+            window.press(key);
+        const std::vector<std::string> results{"6,01 euros", "999,98 pesetas"};
+        EXPECT_EQ(window.announced, notifications ? results : std::vector<std::string>{});
+        EXPECT_EQ(window.descriptionChanges, notifications ? 0 : 2);
+        window.press(Key::Cinco);
+        EXPECT_EQ(window.descriptionChanges, notifications ? 0 : 2);
+        EXPECT_EQ(window.beeps, 0);
+    }
+}
+
+// A key that had the focus gives it back to the display, whose description
+// is then the result: that focus tells it, and nothing else does.
+TEST(ConverterWindowAnnouncements, AKeyThatHadTheFocusLeavesItToTellTheResult)
+{
+    for (const bool notifications : {true, false}) {
+        ConverterWindow window;
+        window.notifications = notifications;
+        for (const Key key : {Key::Uno, Key::Cero, Key::Cero, Key::Cero, Key::Aeuros})
+            window.click(key);
+        EXPECT_EQ(GetFocus(), window.display());
+        EXPECT_TRUE(window.announced.empty());
+        EXPECT_EQ(window.descriptionChanges, 0);
+        EXPECT_EQ(window.text(), "6,01");
+    }
 }
 
 TEST(ConverterWindowRefusals, TooLongATextBeepsOnceWhetherTypedOrKeyed)
