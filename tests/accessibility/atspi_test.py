@@ -8,7 +8,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_tree import application, control, descendants
+from atspi_tree import application, control, descendants, read_changing
 
 # What a screen reader hears of each object: the accessible descriptions it is
 # told of, in order, as (role name, accessible name, new description).
@@ -31,7 +31,7 @@ def wait_for(find, what, timeout=20.0):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         pump()
-        found = find()
+        found = read_changing(find)
         if found is not None:
             return found
         time.sleep(0.1)

@@ -4,6 +4,7 @@
 does, for the tests that read it: by role and accessible name, never by
 position, so that a test names what a user hears."""
 import pyatspi
+from gi.repository import GLib
 
 
 def application():
@@ -29,3 +30,13 @@ def control(window, role, name):
         if node.getRole() == role and node.name == name:
             return node
     return None
+
+
+def read_changing(find):
+    """What `find` finds in the tree, or None where an object went away while
+    it was read, as a closing window's do: the tree is changing, and the
+    caller reads it again."""
+    try:
+        return find()
+    except GLib.GError:
+        return None

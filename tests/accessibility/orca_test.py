@@ -14,9 +14,8 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-from atspi_tree import application, control
+from atspi_tree import application, control, read_changing
 
 # Orca's debug log has a line for each utterance, with the voice after it:
 #   Orca 43: 12:00:00.000000 - SPEECH OUTPUT: '6,01 euros.'{'established': False}
@@ -125,12 +124,7 @@ def fail(message):
 def wait_until(condition, what, timeout=30.0):
     end = time.monotonic() + timeout
     while True:
-        try:
-            found = condition()
-        except GLib.GError:
-            # An object went away while the tree was read, as a closing
-            # window's do: the tree is changing, so read it again.
-            found = None
+        found = read_changing(condition)
         if found:
             return found
         if time.monotonic() > end:
