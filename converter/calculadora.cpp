@@ -8,6 +8,7 @@
 #include "converter/refusalplace.h"
 #include "layout/twips.h"
 #include "resources/artwork.h"
+#include "widgets/accessibleedit.h"
 #include "widgets/accessibleframe.h"
 #include "widgets/accessiblename.h"
 #include "widgets/classicfont.h"
@@ -48,6 +49,7 @@ Calculadora::Calculadora(QWidget *parent)
     setFont(widgets::classicWindowFont());
 
     Display = new QLineEdit(this);
+    widgets::offerTextWhole(Display);
     Display->setObjectName(fromUtf8(converter::DisplayPlace.name));
     Display->setGeometry(widgets::toPixels(converter::DisplayPlace.place));
     widgets::limitLength(Display, converter::fitsDisplay, converter::MaxDisplayLength,

@@ -216,6 +216,9 @@ class Heard:
         its description, the result."""
         number = self.words.split()[0]
         read_text = {i + 1 for i in range(self.since, until) if says(orca.said[i], "Pantalla text")}
+        if display_presented and not any(i < len(orca.said) and says(orca.said[i], number) for i in read_text):
+            fail("Orca did not read the display whole, %r, as it presented it: %r"
+                 % (number, orca.said[self.since:until]))
         others = [s for i, s in enumerate(orca.said[self.since:until], self.since)
                   if mentions(s, number) and i != self.at and not (display_presented and i in read_text)]
         if others:
@@ -307,13 +310,18 @@ def main():
     converter.wait_for_display("999,985")
     orca.wait_for("5", since, "the digit typed")
 
-    # C leaves one space, which Euro refuses; the message box is an alert
-    # that Orca reads out, and then the display has the focus again.
+    # C leaves one space; after it "12a", which Euro refuses. The message
+    # box is an alert that Orca reads out, and then the display has the
+    # focus again, and Orca reads what it holds, whole.
     converter.click("C")
     converter.wait_for_display(" ")
+    xdotool("type", "12a")
+    converter.wait_for_display(" 12a")
     since = orca.mark()
     converter.click("Euro")
-    message = "El texto de la pantalla no es un número que se pueda convertir."
+    # The character quoted between Unicode's isolate marks, as the message
+    # box shows it.
+    message = "El carácter «\u2068a\u2069» en la posición 4 no forma parte de un número."
     refused = orca.wait_for(message, since, "the refusal's message")
     print("heard %r" % orca.said[refused])
     acted_pts.once(orca, refused, converter.notices)
@@ -328,10 +336,11 @@ def main():
     # the other.
     back = orca.wait_for(lambda said: says(said, "Pantalla text") or says(said, "Divisalix frame"), refused,
                          "that the converter is back")
+    orca.wait_for(lambda said: says(said.strip(), "12a"), back, "the refused text read whole, '12a'")
     told = [s for s in orca.said[since:back] if says(s, message)]
     if len(told) != 1:
         fail("Orca said the refusal's message %d times" % len(told))
-    if converter.text.getText(0, -1) != " ":
+    if converter.text.getText(0, -1) != " 12a":
         fail("the refused conversion changed the display to %r" % converter.text.getText(0, -1))
 
     # The About window, heard whole as it opens: its title and credit line,

@@ -93,6 +93,7 @@ private slots:
     void resultIsNoticedWhereTheFocusStays_data();
     void resultIsNoticedWhereTheFocusStays();
     void noticeIsWithdrawnOnceTheResultIsEdited();
+    void displayTextIsOneRunForScreenReaders();
 
 private:
     QLineEdit *display() const { return m_window->findChild<QLineEdit *>(QStringLiteral("Display")); }
@@ -713,6 +714,41 @@ void CalculadoraTest::noticeIsWithdrawnOnceTheResultIsEdited()
     run({"Aeuros"}); // refused: nothing to say but the message
     QCOMPARE(noticeSays(), QString());
     QCOMPARE(m_reports, QStringList{NotANumberMessage});
+}
+
+// A screen reader reads the display's text by the runs of its attributes:
+// one run over the whole text, from wherever it asks, has it read whole
+// ("6,01", not "6,0"). The caret, the selection and editing are the line
+// edit's.
+void CalculadoraTest::displayTextIsOneRunForScreenReaders()
+{
+    run({">12a"});
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(display());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Pantalla"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("12a"));
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 3);
+    QCOMPARE(text->text(0, 3), QStringLiteral("12a"));
+    for (int offset = 0; offset <= 3; ++offset) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 3));
+    }
+    QCOMPARE(text->cursorPosition(), 3);
+    text->setSelection(0, 1, 3);
+    QCOMPARE(display()->selectedText(), QStringLiteral("2a"));
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(1, 3));
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    QVERIFY(editable);
+    editable->replaceText(2, 3, QStringLiteral("5"));
+    QCOMPARE(display()->text(), QStringLiteral("125"));
+    display()->undo();
+    QCOMPARE(display()->text(), QStringLiteral("12a"));
 }
 
 QTEST_MAIN(CalculadoraTest)
