@@ -310,6 +310,14 @@ def main():
     converter.wait_for_display("999,985")
     orca.wait_for("5", since, "the digit typed")
 
+    # A digit key pressed with Space gives the focus back to the display,
+    # which Orca presents with its new text, whole.
+    tab_to(orca, "5")
+    since = orca.mark()
+    xdotool("key", "space")
+    converter.wait_for_display("999,9855")
+    orca.wait_for("999,9855", since, "the display's new text after Space on 5")
+
     # C leaves one space; after it "12a", which Euro refuses. The message
     # box is an alert that Orca reads out, and then the display has the
     # focus again, and Orca reads what it holds, whole.
