@@ -62,7 +62,9 @@ TELLING = re.compile(r"Failure|FAIL!|^FAIL|Error|error:|Sanitizer|Timeout|fail|d
 def first_message(case):
     failure = case.find("failure")
     output = case.findtext("system-out") or ""
-    lines = [line.strip() for line in output.splitlines() if line.strip()]
+    # The session bus's daemon complains of its file limit in every test
+    # that starts one; that says nothing of the failure.
+    lines = [line.strip() for line in output.splitlines() if line.strip() and not line.startswith("dbus-daemon")]
     telling = [line for line in lines if TELLING.search(line)]
     if telling:
         return telling[0]
