@@ -5,9 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
-#include <QLibraryInfo>
 #include <QLineEdit>
-#include <QVersionNumber>
 
 namespace widgets {
 namespace {
@@ -135,8 +133,6 @@ QAccessibleInterface *wholeTextAccessible(const QString &, QObject *object)
 
 void offerTextWhole(QLineEdit *edit)
 {
-    if (QLibraryInfo::version() >= QVersionNumber(6, 8))
-        return;
     static const bool installed = (QAccessible::installFactory(wholeTextAccessible), true);
     Q_UNUSED(installed);
     edit->setProperty(WholeProperty, true);
