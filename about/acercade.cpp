@@ -169,7 +169,7 @@ Acercade::Acercade(Services services)
     connect(button(Control::Command1), &QPushButton::clicked, this, &Acercade::openHomePage);
     connect(button(Control::cmdSysInfo), &QPushButton::clicked, this, &Acercade::StartSysInfo);
 
-    setAccessibleDescription(fromUtf8(about::WindowDescription));
+    setAccessibleName(fromUtf8(about::WindowAccessibleName));
     platform::keepOffTaskbar(this);
     platform::typeAsDialog(this);
     load();

@@ -96,7 +96,7 @@ Acercade::Acercade(HWND beside, Services services)
     // may close first: no taskbar button of its own.
     create({ClassName, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)}, WindowExStyle, L"", WindowStyle,
            platform::taskbarlessOwner());
-    widgets_win32::describeForScreenReaders(m_window, {}, about::WindowDescription);
+    widgets_win32::describeForScreenReaders(m_window, about::WindowAccessibleName, {});
     makeControls();
     takeColours();
     m_dpi = widgets_win32::windowDpi(m_window);

@@ -94,10 +94,11 @@ inline constexpr std::string_view LoadedCaption = "Acerca de Divisalia";
 inline constexpr std::string_view LoadedVersion = "Versión Beta";
 inline constexpr std::string_view LoadedTitle = "Divisalia";
 
-// What a screen reader says of the window as it opens, with its title and
-// the credit line: the two titles, which Orca passes over as too short to be
-// the window's text.
-inline constexpr std::string_view WindowDescription = "Divisalia, Versión Beta";
-static_assert(WindowDescription.starts_with(LoadedTitle) && WindowDescription.ends_with(LoadedVersion));
+// What a screen reader calls the window, and says as it opens, before the
+// credit line: its title, then the two titles, which Orca passes over as too
+// short to be the window's text. Orca 48 reads a dialog's description in
+// place of its texts, and twice, so the titles go in the name.
+inline constexpr std::string_view WindowAccessibleName = "Acerca de Divisalia: Divisalia, Versión Beta";
+static_assert(WindowAccessibleName.starts_with(LoadedCaption) && WindowAccessibleName.ends_with(LoadedVersion));
 
 } // namespace about

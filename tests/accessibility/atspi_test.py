@@ -20,6 +20,11 @@ def fail(message):
     sys.exit(1)
 
 
+# The About window as screen readers name it: its title, then its two
+# titles, which Orca passes over as too short to be the window's text.
+ABOUT = "Acerca de Divisalia: Divisalia, Versión Beta"
+
+
 def pump():
     """Lets the events that arrived reach their listeners."""
     context = GLib.MainContext.default()
@@ -120,7 +125,7 @@ def main():
     result_is_heard_with_its_unit(display, "999,98 pesetas")
 
     press(converter, "Acerca de")
-    about = wait_for(lambda: window(app, "Acerca de Divisalia"), "the About window")
+    about = wait_for(lambda: window(app, ABOUT), "the About window")
     every_control_is_named(about, roles | {pyatspi.ROLE_LABEL})
     for name in ("Aceptar", "Info. del sistema...", "https://divisalix.org"):
         if control(about, pyatspi.ROLE_PUSH_BUTTON, name) is None:
@@ -138,7 +143,7 @@ def main():
     press(converter, "Acerca de")
     wait_for(lambda: None if live(about_key).getState().contains(pyatspi.STATE_PRESSED) else True,
              "the About key up again after its second press", timeout=5)
-    about_windows = [w for w in live(app) if w is not None and w.name == "Acerca de Divisalia"]
+    about_windows = [w for w in live(app) if w is not None and w.name == ABOUT]
     if len(about_windows) != 1:
         fail("%d About windows after two presses" % len(about_windows))
 
@@ -182,7 +187,7 @@ def result_is_heard_with_its_unit(display, words):
 def message_box(app):
     for win in app:
         if win is not None and control(win, pyatspi.ROLE_PUSH_BUTTON, "Aceptar") is not None \
-                and win.name != "Acerca de Divisalia":
+                and win.name != ABOUT:
             return win
     return None
 

@@ -120,7 +120,7 @@ TEST_F(Accessibility, EveryAboutControlIsNamedThePictureToo)
     program.click(program.key(converter::Key::Acerca));
     ASSERT_TRUE(driven::waitFor([&] { return program.about() != nullptr; }));
     // The window itself: its title, and the two titles a reader may pass over.
-    EXPECT_EQ(heardOf(program.about()), (Heard{L"Acerca de Divisalia", L"Divisalia, Versión Beta"}));
+    EXPECT_EQ(heardOf(program.about()), (Heard{L"Acerca de Divisalia: Divisalia, Versión Beta", L""}));
     for (const auto &e : expected) {
         const HWND control = program.aboutControl(e.control);
         ASSERT_TRUE(control) << about::ControlPlaces[static_cast<std::size_t>(e.control)].name;
