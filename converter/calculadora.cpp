@@ -62,6 +62,9 @@ Calculadora::Calculadora(QWidget *parent)
     makeKeys();
     connectKeys();
     m_notice = new widgets::Notice(this);
+    // What Ctrl+Z brings back is said as a result is: a conversion undone
+    // gives the amount back, which the user wants to hear.
+    widgets::tellUndo(Display, [this](const QString &text) { m_notice->tell(text); });
     Display->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace widgets_win32 {
@@ -18,6 +19,12 @@ namespace widgets_win32 {
 // numeric keypad's decimal key types `decimalSeparator`, whatever character
 // the keyboard layout gives it, as one undoable edit.
 void takeAmountKeys(HWND edit, wchar_t decimalSeparator);
+
+// Calls `undone` with the text that an undo leaves in `edit`, from Ctrl+Z or
+// the control's menu; the control's second undo redoes. The control tells
+// screen readers only that its value changed, which they do not speak while
+// the user is in it.
+void tellUndo(HWND edit, std::function<void(const std::wstring &text)> undone);
 
 // Keeps an edit control's text to what `fits`: whatever makes it longer
 // (typing, a paste, an undo) is undone whole, never cut short. The window

@@ -318,6 +318,15 @@ def main():
     converter.wait_for_display("999,9855")
     orca.wait_for("999,9855", since, "the display's new text after Space on 5")
 
+    # Ctrl+Z after a result brings back the amount, and Orca says it.
+    tab_to(orca, "Euro")
+    convert(orca, lambda: xdotool("key", "space"), "6,01 euros", "Space on Euro after 999,9855")
+    since = orca.mark()
+    xdotool("key", "ctrl+z")
+    converter.wait_for_display("999,9855")
+    undone = orca.wait_for(lambda said: "999,9855" in said, since, "the amount that Ctrl+Z brought back")
+    print("heard %r after Ctrl+Z" % orca.said[undone])
+
     # C leaves one space; after it "12a", which Euro refuses. The message
     # box is an alert that Orca reads out, and then the display has the
     # focus again, and Orca reads what it holds, whole.

@@ -554,8 +554,12 @@ void CalculadoraTest::keyEditsAreUndone()
     QCOMPARE(display()->text(), shown);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(display()->text(), undone);
+    // Qt tells screen readers nothing of an undo: the notice says what it
+    // brought back, as it says a result.
+    QCOMPARE(noticeSays(), undone);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(display()->text(), shown);
+    QCOMPARE(noticeSays(), shown);
 }
 
 // The tooltips both front ends give (tests/tooltips.tsv): the terse keys

@@ -79,6 +79,12 @@ public:
         pump();
     }
     void caretHome() { SendMessageW(display(), EM_SETSEL, 0, 0); }
+    // Ctrl+Z in the display, as the keyboard gives it.
+    void undo()
+    {
+        SendMessageW(display(), WM_CHAR, 0x1A, 0);
+        pump();
+    }
 
     int beeps = 0;
     std::vector<std::string> messages;
@@ -171,6 +177,27 @@ TEST(ConverterWindowAnnouncements, EachConversionItsResultWithItsUnitOnce)
         window.press(Key::Cinco);
         EXPECT_EQ(window.descriptionChanges, notifications ? 0 : 2);
         EXPECT_EQ(window.beeps, 0);
+    }
+}
+
+// What Ctrl+Z brings back is told as a result is, once, and again each time
+// the edit's second Ctrl+Z redoes.
+TEST(ConverterWindowAnnouncements, AnUndoTellsTheTextItBringsBack)
+{
+    for (const bool notifications : {true, false}) {
+        ConverterWindow window;
+        window.notifications = notifications;
+        for (const Key key : {Key::Uno, Key::Cero, Key::Cero, Key::Cero, Key::Aeuros})
+            window.press(key);
+        window.announced.clear();
+        window.descriptionChanges = 0;
+        window.undo();
+        EXPECT_EQ(window.text(), "1000");
+        window.undo();
+        EXPECT_EQ(window.text(), "6,01");
+        const std::vector<std::string> told{"1000", "6,01"};
+        EXPECT_EQ(window.announced, notifications ? told : std::vector<std::string>{});
+        EXPECT_EQ(window.descriptionChanges, notifications ? 0 : 2);
     }
 }
 
