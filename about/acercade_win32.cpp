@@ -9,7 +9,7 @@
 #include "widgets_win32/accessible.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/focus.h"
-#include "widgets_win32/message.h"
+#include "widgets_win32/message_win32.h"
 #include "widgets_win32/picture.h"
 #include "widgets_win32/text.h"
 
@@ -64,16 +64,16 @@ DWORD controlStyle(ControlKind kind)
 
 Acercade::Services Acercade::systemServices()
 {
-    return {about::Launcher::system(), widgets_win32::showMessage, platform::openAddress, systemScheme};
+    return {about::SysInfoServices::system(), widgets_win32::showMessage, platform::openAddress, systemScheme};
 }
 
-void Acercade::open(HWND beside, Services services)
+Acercade *Acercade::open(HWND beside, Services services)
 {
     if (!theWindow) {
         theWindow = new Acercade(beside, std::move(services));
         ShowWindow(theWindow->m_window, SW_SHOWNORMAL);
         SetFocus(theWindow->control(Control::cmdOK));
-        return;
+        return theWindow;
     }
     // Without a taskbar button, the About key is the way back to a
     // minimised window.
@@ -82,10 +82,6 @@ void Acercade::open(HWND beside, Services services)
         ShowWindow(window, SW_RESTORE);
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
-}
-
-Acercade *Acercade::current()
-{
     return theWindow;
 }
 
@@ -255,20 +251,19 @@ void Acercade::commanded(int id)
 
 void Acercade::openHomePage()
 {
-    m_homePageOpened = m_services.openAddress(m_window, about::HomePage);
     // Where no browser takes it, the user can still copy the address.
-    if (!m_homePageOpened)
+    if (!m_services.openAddress(m_window, about::HomePage))
         m_services.showMessage(m_window, about::NoBrowserMessage);
 }
 
 void Acercade::StartSysInfo()
 {
-    about::StartSysInfo(m_services.launcher,
+    about::StartSysInfo(m_services.sysInfo,
                         [this](const std::string &message) { m_services.showMessage(m_window, message); });
 }
 
 bool Acercade::GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
                            std::string &KeyVal)
 {
-    return about::GetKeyValue(m_services.launcher, KeyRoot, KeyName, SubKeyRef, KeyVal);
+    return about::GetKeyValue(*m_services.sysInfo.openRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
 }

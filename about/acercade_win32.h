@@ -43,7 +43,7 @@ public:
     // neither read the machine's registry, start programs, open browsers nor
     // wait on a message box.
     struct Services {
-        about::Launcher launcher;
+        about::SysInfoServices sysInfo;
         std::function<void(HWND window, std::string_view message)> showMessage;
         std::function<bool(HWND window, std::string_view address)> openAddress;
         // The user's colour scheme, asked again when the system says it
@@ -54,14 +54,8 @@ public:
 
     // The converter's About key: makes the window with `services` beside
     // `beside` if there is none, and shows it; or brings the open one back
-    // and to the front.
-    static void open(HWND beside, Services services = systemServices());
-    // The open About window, if there is one.
-    static Acercade *current();
-
-    // Whether the home-page button's last press reached a browser, kept as
-    // the window's own record of it; only tests look.
-    bool homePageOpened() const { return m_homePageOpened; }
+    // and to the front. Returns the window, which closing deletes.
+    static Acercade *open(HWND beside, Services services = systemServices());
 
     void StartSysInfo();
     bool GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
@@ -93,5 +87,4 @@ private:
     Services m_services;
     about::Scheme m_scheme{};
     widgets_win32::Brush m_face;
-    bool m_homePageOpened = false;
 };

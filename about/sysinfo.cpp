@@ -10,13 +10,13 @@ namespace {
 
 // The path to start, or "" when there is none. Only a full path is started:
 // "hardinfo" would start whatever the current folder holds by that name.
-std::string findProgram(const SysInfoServices &services)
+std::string findProgram(registry::Registry &keys, const SysInfoServices &services)
 {
     std::string path;
-    if (GetKeyValue(services.registry, registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+    if (GetKeyValue(keys, registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
                     path))
         return platform::isFullPath(path) ? path : std::string{};
-    if (!GetKeyValue(services.registry, registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
+    if (!GetKeyValue(keys, registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
                      "MSINFO", path))
         return {};
     const std::string program = path + platform::pathSeparator() + "MSINFO32.EXE";
@@ -27,28 +27,17 @@ std::string findProgram(const SysInfoServices &services)
 
 } // namespace
 
-void StartSysInfo(const SysInfoServices &services)
-{
-    const std::string program = findProgram(services);
-    if (program.empty() || !services.startProgram(program))
-        services.showMessage(std::string(UnavailableMessage));
-}
-
-Launcher Launcher::system()
+SysInfoServices SysInfoServices::system()
 {
     return {registry::systemRegistry, platform::fileName, platform::startProgram};
 }
 
-void StartSysInfo(const Launcher &launcher, const std::function<void(const std::string &message)> &showMessage)
+void StartSysInfo(const SysInfoServices &services, const std::function<void(const std::string &message)> &showMessage)
 {
-    const std::unique_ptr<registry::Registry> registry = launcher.openRegistry();
-    StartSysInfo({*registry, launcher.fileName, launcher.startProgram, showMessage});
-}
-
-bool GetKeyValue(const Launcher &launcher, std::int32_t KeyRoot, const std::string &KeyName,
-                 const std::string &SubKeyRef, std::string &KeyVal)
-{
-    return GetKeyValue(*launcher.openRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
+    const std::unique_ptr<registry::Registry> keys = services.openRegistry();
+    const std::string program = findProgram(*keys, services);
+    if (program.empty() || !services.startProgram(program))
+        showMessage(std::string(UnavailableMessage));
 }
 
 } // namespace about

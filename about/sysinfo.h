@@ -8,7 +8,6 @@
 
 #include "registry/registry.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,11 +17,16 @@ namespace about {
 
 inline constexpr std::string_view UnavailableMessage = "La información del sistema no está disponible en este momento";
 
+// The launcher's links to the system, as a window holds them: the registry
+// is opened afresh for each press (its file may have been edited since), and
+// tests put in links of their own, whole.
 struct SysInfoServices {
-    registry::Registry &registry;
+    std::function<std::unique_ptr<registry::Registry>()> openRegistry;
     std::function<std::string(const std::string &path)> fileName;
     std::function<bool(const std::string &path)> startProgram;
-    std::function<void(const std::string &message)> showMessage;
+
+    // The system's registry, file test and program start.
+    static SysInfoServices system();
 };
 
 // Starts the program that HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO names
@@ -30,26 +34,7 @@ struct SysInfoServices {
 // in the folder that HKLM\SOFTWARE\Microsoft\Shared Tools Location names in its
 // value MSINFO, if that file is there. Only a full path is started (see
 // platform::isFullPath). Any failure on the way shows the one message
-// UnavailableMessage.
-void StartSysInfo(const SysInfoServices &services);
-
-// The launcher's links to the system, as a window holds them: the registry
-// is opened afresh for each press (its file may have been edited since), and
-// tests put in links of their own, whole.
-struct Launcher {
-    std::function<std::unique_ptr<registry::Registry>()> openRegistry;
-    std::function<std::string(const std::string &path)> fileName;
-    std::function<bool(const std::string &path)> startProgram;
-
-    // The system's registry, file test and program start.
-    static Launcher system();
-};
-
-// StartSysInfo through `launcher`, telling the user through `showMessage`.
-void StartSysInfo(const Launcher &launcher, const std::function<void(const std::string &message)> &showMessage);
-
-// GetKeyValue (keyvalue.h) on the launcher's registry.
-bool GetKeyValue(const Launcher &launcher, std::int32_t KeyRoot, const std::string &KeyName,
-                 const std::string &SubKeyRef, std::string &KeyVal);
+// UnavailableMessage through `showMessage`.
+void StartSysInfo(const SysInfoServices &services, const std::function<void(const std::string &message)> &showMessage);
 
 } // namespace about

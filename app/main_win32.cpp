@@ -5,7 +5,7 @@
 // until the last window has closed.
 #include "about/acercade_win32.h"
 #include "converter/calculadora_win32.h"
-#include "widgets_win32/inputmarker.h"
+#include "widgets_win32/testsupport.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -17,7 +17,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    widgets_win32::countInputMarkers();
+    widgets_win32::countInputMarkersIfAsked();
     Calculadora calculadora([](HWND converter) { Acercade::open(converter); });
     calculadora.show(showCommand);
 

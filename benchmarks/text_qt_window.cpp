@@ -7,14 +7,14 @@
 #include <QApplication>
 #include <QLabel>
 
-#include "widgets/classicfont.h"
+#include "widgets_qt/classicfont_qt.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Divisalix"));
     window.setWindowTitle(QStringLiteral("Text"));
-    window.setFont(widgets::classicWindowFont());
+    window.setFont(widgets_qt::classicWindowFont());
     window.setFixedSize(331, 252);
     window.show();
     return QApplication::exec();

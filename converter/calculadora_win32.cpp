@@ -7,10 +7,11 @@
 #include "converter/numbertext.h"
 #include "converter/refusalplace.h"
 #include "widgets_win32/accessible.h"
+#include "widgets_win32/announce.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/edit.h"
 #include "widgets_win32/focus.h"
-#include "widgets_win32/message.h"
+#include "widgets_win32/message_win32.h"
 #include "widgets_win32/text.h"
 #include "widgets_win32/tooltips.h"
 
@@ -180,10 +181,7 @@ void Calculadora::commanded(int id, int notification)
         SetFocus(Display);
         const int end = GetWindowTextLengthW(Display);
         SendMessageW(Display, EM_SETSEL, end, end);
-        if (k.key == Key::Acerca)
-            m_acercaPressed(m_window);
-        else
-            keyPressed(k.key, focusReturns);
+        keyPressed(k.key, focusReturns);
     }
 }
 
@@ -236,6 +234,10 @@ void Calculadora::keyPressed(Key key, bool focusReturns)
 {
     const std::string display = widgets_win32::utf8(widgets_win32::windowText(Display));
     const converter::KeyOutcome outcome = converter::pressKey(key, display);
+    if (outcome.opensAbout) {
+        m_acercaPressed(m_window);
+        return;
+    }
     if (!outcome.display) {
         refuse(outcome.refusal);
         return;

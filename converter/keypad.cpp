@@ -14,15 +14,15 @@ namespace {
 KeyOutcome showing(std::string text, std::optional<Fields> fields = std::nullopt)
 {
     if (!fitsDisplay(displayLength(text)))
-        return {std::nullopt, std::string(TooLongMessage), std::nullopt, {}};
-    return {std::move(text), {}, fields, {}};
+        return {.refusal = std::string(TooLongMessage)};
+    return {.display = std::move(text), .fields = fields};
 }
 
 KeyOutcome convertDisplay(std::string_view display, Direction direction)
 {
     Conversion result = convert(display, direction);
     if (result.error != ConversionError::None)
-        return {std::nullopt, messageFor(result), std::nullopt, {}};
+        return {.refusal = messageFor(result)};
     KeyOutcome outcome = showing(result.display, Fields{result.Cantidad, result.Resultado});
     if (outcome.display)
         outcome.announcement = withUnit(result.display, direction);
@@ -43,11 +43,22 @@ std::size_t displayLength(std::string_view text)
 
 KeyOutcome pressKey(Key key, std::string_view display)
 {
+    const std::string text(display);
     switch (key) {
+    case Key::Cero: return showing(text + '0');
+    case Key::Uno: return showing(text + '1');
+    case Key::Dos: return showing(text + '2');
+    case Key::Tres: return showing(text + '3');
+    case Key::Cuatro: return showing(text + '4');
+    case Key::Cinco: return showing(text + '5');
+    case Key::Seis: return showing(text + '6');
+    case Key::Siete: return showing(text + '7');
+    case Key::Ocho: return showing(text + '8');
+    case Key::Nueve: return showing(text + '9');
     case Key::Punto:
         // The caption is a point, but the key writes the decimal comma the
         // converter reads and writes.
-        return showing(std::string(display) + DecimalSeparator);
+        return showing(text + DecimalSeparator);
     case Key::Borrar:
         // One space, not an empty text: an empty display converts as 0,
         // while this one is refused until a digit follows.
@@ -57,10 +68,9 @@ KeyOutcome pressKey(Key key, std::string_view display)
     case Key::Apesetas:
         return convertDisplay(display, Direction::ToPesetas);
     case Key::Acerca:
-        return {std::string(display), {}, std::nullopt, {}};
-    default:
-        return showing(std::string(display) + static_cast<char>('0' + static_cast<int>(key)));
+        return {.display = text, .opensAbout = true};
     }
+    return {}; // not reached: every key has its case above
 }
 
 } // namespace converter

@@ -41,22 +41,24 @@ struct Fields {
     double Resultado = 0.0;
 };
 
+// Each member has its initialiser, so that an outcome names only what it
+// sets ({.refusal = ...}) and the compiler takes the rest as meant.
 struct KeyOutcome {
     // The new display text; unset when the key is refused.
-    std::optional<std::string> display;
+    std::optional<std::string> display{};
     // Why the key changed nothing, in the user's words; empty otherwise.
-    std::string refusal;
+    std::string refusal{};
     // The fields' new values, when the key sets them (C and a conversion).
-    std::optional<Fields> fields;
+    std::optional<Fields> fields{};
     // After a conversion, what a screen reader says of the new display: the
     // result with its unit ("6,01 euros"). Empty after the other keys, whose
     // edit a screen reader reads as it reads typing.
-    std::string announcement;
+    std::string announcement{};
+    // The About key: it opens the About window, and the display stays.
+    bool opensAbout = false;
 };
 
-// The effect of `key` on a display holding `display` (UTF-8). The About key
-// opens a window and is not a key of the display: it leaves everything as it
-// is.
+// The effect of `key` on a display holding `display` (UTF-8).
 KeyOutcome pressKey(Key key, std::string_view display);
 
 } // namespace converter

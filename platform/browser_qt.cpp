@@ -1,20 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "platform/browser.h"
+#include "platform/browser_qt.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace platform {
 
-std::intptr_t openAddress(QWidget *, const QString &address)
+bool openAddress(QWidget *, const QString &address)
 {
-    return QDesktopServices::openUrl(QUrl(address)) ? 1 : 0;
-}
-
-bool addressOpened(std::intptr_t result)
-{
-    return result != 0;
+    return QDesktopServices::openUrl(QUrl(address));
 }
 
 } // namespace platform

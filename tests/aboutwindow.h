@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// The About window as the window tests reach it: how many there are, and the
-// converter's About key wired to it as the program's entry wires it.
+// The About window as the window tests reach it: how many there are, which
+// one is open, and the converter's About key wired to it as the program's
+// entry wires it.
 #pragma once
 
-#include "about/acercade.h"
-#include "converter/calculadora.h"
+#include "about/acercade_qt.h"
+#include "converter/calculadora_qt.h"
 
 #include <QApplication>
 
@@ -18,6 +19,17 @@ inline int aboutWindows()
     for (QWidget *w : QApplication::topLevelWidgets())
         count += qobject_cast<Acercade *>(w) != nullptr;
     return count;
+}
+
+// The open About window, if there is one, once those already closed are
+// deleted.
+inline Acercade *aboutWindow()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *about = qobject_cast<Acercade *>(w))
+            return about;
+    return nullptr;
 }
 
 // The About key opens the About window beside the converter, with `services`.

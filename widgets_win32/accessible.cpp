@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets_win32/accessible.h"
 
+#include "widgets_win32/systemcalls.h"
 #include "widgets_win32/text.h"
 
 #include <commctrl.h>
@@ -29,51 +30,6 @@ constexpr wchar_t AnnotationProperty[] = L"Divisalix.Annotation";
 bool isSelf(const VARIANT &child)
 {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
-}
-
-template <typename Function> Function lookUp(HMODULE module, const char *name)
-{
-    return module ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name))) : nullptr;
-}
-
-// Only from the system's folder: never a DLL planted beside the program.
-HMODULE systemLibrary(const wchar_t *name)
-{
-    return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-}
-
-// Active Accessibility and the COM it rests on, loaded when a screen reader
-// first asks: at start they would cost every user what only a screen
-// reader's user needs.
-struct ComCalls {
-    decltype(&CreateStdAccessibleObject) createStandardObject = nullptr;
-    decltype(&LresultFromObject) resultFromObject = nullptr;
-    decltype(&CoInitializeEx) initialize = nullptr;
-    decltype(&SysAllocStringLen) allocateString = nullptr;
-    decltype(&SysFreeString) freeString = nullptr;
-
-    bool complete() const
-    {
-        return createStandardObject && resultFromObject && initialize && allocateString && freeString;
-    }
-};
-
-const ComCalls &comCalls()
-{
-    static const ComCalls calls = [] {
-        const HMODULE accessibility = systemLibrary(L"oleacc.dll");
-        const HMODULE com = systemLibrary(L"ole32.dll");
-        const HMODULE automation = systemLibrary(L"oleaut32.dll");
-        ComCalls found;
-        found.createStandardObject =
-            lookUp<decltype(&CreateStdAccessibleObject)>(accessibility, "CreateStdAccessibleObject");
-        found.resultFromObject = lookUp<decltype(&LresultFromObject)>(accessibility, "LresultFromObject");
-        found.initialize = lookUp<decltype(&CoInitializeEx)>(com, "CoInitializeEx");
-        found.allocateString = lookUp<decltype(&SysAllocStringLen)>(automation, "SysAllocStringLen");
-        found.freeString = lookUp<decltype(&SysFreeString)>(automation, "SysFreeString");
-        return found;
-    }();
-    return calls;
 }
 
 HRESULT answer(const std::wstring &text, BSTR *out)
@@ -261,31 +217,6 @@ Annotation *annotationOf(HWND control)
     return annotation ? annotation->get() : nullptr;
 }
 
-// UI Automation's notification, looked up when first needed: the calls
-// came with Windows 10 1709, and the program still starts where they are
-// missing.
-using HostProviderFromHwnd = HRESULT(WINAPI *)(HWND, IUnknown **);
-using RaiseNotificationEvent = HRESULT(WINAPI *)(IUnknown *, int kind, int processing, BSTR text, BSTR activity);
-constexpr int NotificationKindActionCompleted = 2;
-constexpr int NotificationProcessingImportantMostRecent = 1;
-
-struct Notifications {
-    HostProviderFromHwnd hostProvider = nullptr;
-    RaiseNotificationEvent raise = nullptr;
-};
-
-const Notifications &notifications()
-{
-    static const Notifications found = [] {
-        Notifications calls;
-        const HMODULE module = systemLibrary(L"uiautomationcore.dll");
-        calls.hostProvider = lookUp<HostProviderFromHwnd>(module, "UiaHostProviderFromHwnd");
-        calls.raise = lookUp<RaiseNotificationEvent>(module, "UiaRaiseNotificationEvent");
-        return calls;
-    }();
-    return found;
-}
-
 } // namespace
 
 void describeForScreenReaders(HWND control, std::string_view name, std::string_view description)
@@ -310,27 +241,6 @@ void changeAccessibleDescription(HWND control, std::string_view description, Cha
     annotation->description = wide(description);
     if (change == Change::Told)
         NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
-}
-
-bool announce(HWND control, std::string_view words)
-{
-    const Notifications &calls = notifications();
-    const ComCalls &com = comCalls();
-    if (!calls.hostProvider || !calls.raise || !com.complete())
-        return false;
-    IUnknown *provider = nullptr;
-    if (FAILED(calls.hostProvider(control, &provider)) || !provider)
-        return false;
-    const std::wstring text = wide(words);
-    const std::wstring_view activityName = L"Divisalix.Resultado";
-    const BSTR spoken = com.allocateString(text.data(), UINT(text.size()));
-    const BSTR activity = com.allocateString(activityName.data(), UINT(activityName.size()));
-    const HRESULT raised = calls.raise(provider, NotificationKindActionCompleted,
-                                       NotificationProcessingImportantMostRecent, spoken, activity);
-    com.freeString(activity);
-    com.freeString(spoken);
-    provider->Release();
-    return SUCCEEDED(raised);
 }
 
 } // namespace widgets_win32

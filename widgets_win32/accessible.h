@@ -19,7 +19,7 @@
 //   description once the program's thread is free again, after the key's
 //   work, so it reads the new one;
 // - where the focus stays in the display (the key pressed through its
-//   accessible action), the result is announced where the system has
+//   accessible action), the result is announced (announce.h) where the system has
 //   notifications (Windows 10 1709 on), and the description's change is
 //   told where it has none;
 // - typing after a result changes the description back untold: the user
@@ -41,10 +41,5 @@ void describeForScreenReaders(HWND control, std::string_view name, std::string_v
 // screen readers that follow the control hear of it.
 enum class Change { Untold, Told };
 void changeAccessibleDescription(HWND control, std::string_view description, Change change);
-
-// Announces `words` on behalf of `control` through UI Automation, where the
-// system offers notifications, and says whether it did; elsewhere (Windows 7
-// and 8, Wine) it does nothing.
-bool announce(HWND control, std::string_view words);
 
 } // namespace widgets_win32

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets_win32/window.h"
 
-#include "widgets_win32/inputmarker.h"
+#include "widgets_win32/testsupport.h"
 #include "widgets_win32/lifetime.h"
 
 namespace widgets_win32 {
@@ -45,8 +45,8 @@ LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPA
         self->destroyed();
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    if (message == inputMarkerQuery())
-        return inputMarkersTaken();
+    if (const std::optional<LRESULT> taken = inputMarkerQueryAnswer(message))
+        return *taken;
     return self->handle(message, wParam, lParam);
 }
 

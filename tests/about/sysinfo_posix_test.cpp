@@ -98,14 +98,14 @@ TEST(StartSysInfo, StartsARealProgramFoundThroughTheFolderValue)
     TempDir dir;
     const auto marker = dir.path() / "started";
     writeProgram(dir, "MSINFO32.EXE", marker);
-    registry::RegistryFile registry(
-        dir.write("hklm.reg",
-                  "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n"
-                  "\"MSINFO\"=\""
-                      + dir.path().string() + "\"\n"));
+    const auto file = dir.write("hklm.reg",
+                                "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n"
+                                "\"MSINFO\"=\""
+                                    + dir.path().string() + "\"\n");
     std::vector<std::string> messages;
-    about::StartSysInfo(
-        {registry, platform::fileName, platform::startProgram, [&](const std::string &m) { messages.push_back(m); }});
+    about::StartSysInfo({[file] { return std::make_unique<registry::RegistryFile>(file); }, platform::fileName,
+                         platform::startProgram},
+                        [&](const std::string &m) { messages.push_back(m); });
     EXPECT_TRUE(appears(marker));
     EXPECT_TRUE(messages.empty());
 }

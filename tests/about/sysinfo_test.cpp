@@ -115,22 +115,23 @@ TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
     // The export writes each backslash of a Windows folder twice.
     std::string escapedFolder = registrytext::quoted(folder);
     escapedFolder = escapedFolder.substr(1, escapedFolder.size() - 2);
-    auto registry = registrytext::storeOf("Windows Registry Editor Version 5.00\n\n"
+    const registry::RegistryStore store = registrytext::storeOf("Windows Registry Editor Version 5.00\n\n"
                                           + withFolderAndSeparators(c.registry, escapedFolder));
 
     std::vector<std::string> tested, started, messages;
-    about::StartSysInfo({
-        registry,
-        [&](const std::string &path) {
-            tested.push_back(path);
-            return platform::fileName(path);
+    about::StartSysInfo(
+        {
+            [&] { return std::make_unique<registry::RegistryStore>(store); },
+            [&](const std::string &path) {
+                tested.push_back(path);
+                return platform::fileName(path);
+            },
+            [&](const std::string &path) {
+                started.push_back(path);
+                return c.startWorks;
+            },
         },
-        [&](const std::string &path) {
-            started.push_back(path);
-            return c.startWorks;
-        },
-        [&](const std::string &message) { messages.push_back(message); },
-    });
+        [&](const std::string &message) { messages.push_back(message); });
 
     EXPECT_EQ(tested, withFolderAndSeparators(c.tested, folder)) << c.rule;
     EXPECT_EQ(started, withFolderAndSeparators(c.started, folder)) << c.rule;

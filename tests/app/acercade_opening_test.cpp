@@ -4,8 +4,8 @@
 // The converter's About key and the About window together, wired as the
 // program's entry wires them: where the window opens, that a second press
 // brings it forward, and that the program runs until both are closed.
-#include "about/acercade.h"
-#include "converter/calculadora.h"
+#include "about/acercade_qt.h"
+#include "converter/calculadora_qt.h"
 
 #include "tests/aboutwindow.h"
 
@@ -47,15 +47,15 @@ void AboutKeyTest::init()
 
 void AboutKeyTest::cleanup()
 {
-    delete Acercade::current();
+    delete aboutWindow();
     m_converter.reset();
 }
 
 void AboutKeyTest::opensBesideAndTheConverterKeepsWorking()
 {
     pressAboutKey();
-    QTRY_VERIFY(Acercade::current() && Acercade::current()->isActiveWindow());
-    Acercade *about = Acercade::current();
+    QTRY_VERIFY(aboutWindow() && aboutWindow()->isActiveWindow());
+    Acercade *about = aboutWindow();
 
     // The About key is a shortcut of the converter's window: pressed while
     // the About window is in front it reaches nothing, so the second press
@@ -66,7 +66,7 @@ void AboutKeyTest::opensBesideAndTheConverterKeepsWorking()
     pressAboutKey();
     QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != m_converter.get());
     QCOMPARE(aboutWindows(), 1);
-    QCOMPARE(Acercade::current(), about);
+    QCOMPARE(aboutWindow(), about);
     QVERIFY(!about->frameGeometry().intersects(m_converter->frameGeometry()));
 
     m_converter->activateWindow();
@@ -77,14 +77,14 @@ void AboutKeyTest::opensBesideAndTheConverterKeepsWorking()
 void AboutKeyTest::secondPressBringsTheOpenWindowToTheFront()
 {
     pressAboutKey();
-    QTRY_VERIFY(Acercade::current() && Acercade::current()->isActiveWindow());
-    Acercade *about = Acercade::current();
+    QTRY_VERIFY(aboutWindow() && aboutWindow()->isActiveWindow());
+    Acercade *about = aboutWindow();
 
     m_converter->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_converter.get()));
     pressAboutKey();
     QTRY_VERIFY(about->isActiveWindow());
-    QCOMPARE(Acercade::current(), about);
+    QCOMPARE(aboutWindow(), about);
     QCOMPARE(aboutWindows(), 1);
 
     about->showMinimized();
@@ -104,9 +104,9 @@ void AboutKeyTest::opensInsideTheScreenBesideAConverterAtItsEdge()
     QTRY_COMPARE(m_converter->frameGeometry().right(), available.right());
 
     pressAboutKey();
-    QTRY_VERIFY(Acercade::current());
-    QVERIFY(QTest::qWaitForWindowExposed(Acercade::current()));
-    const QRect about = Acercade::current()->frameGeometry();
+    QTRY_VERIFY(aboutWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(aboutWindow()));
+    const QRect about = aboutWindow()->frameGeometry();
     QVERIFY2(available.contains(about),
              qPrintable(QStringLiteral("the About window's frame at %1,%2 %3x%4")
                             .arg(about.x())
@@ -119,15 +119,15 @@ void AboutKeyTest::opensInsideTheScreenBesideAConverterAtItsEdge()
 void AboutKeyTest::programEndsWhenTheLastWindowCloses()
 {
     pressAboutKey();
-    QTRY_VERIFY(Acercade::current() && Acercade::current()->isVisible());
+    QTRY_VERIFY(aboutWindow() && aboutWindow()->isVisible());
 
     // The event loop decides when the program ends, so this runs inside it.
     bool runningWithOnlyAbout = false;
     QTimer::singleShot(0, [&] {
         m_converter->close();
         QTimer::singleShot(100, [&] {
-            runningWithOnlyAbout = Acercade::current() && Acercade::current()->isVisible();
-            QTest::keyClick(Acercade::current(), Qt::Key_Escape);
+            runningWithOnlyAbout = aboutWindow() && aboutWindow()->isVisible();
+            QTest::keyClick(aboutWindow(), Qt::Key_Escape);
         });
     });
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });

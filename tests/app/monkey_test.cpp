@@ -14,8 +14,8 @@
 // printed; DIVISALIX_MONKEY_SEED=N replays a run (the suite runs a fixed set
 // of seeds, one test each), DIVISALIX_MONKEY_EVENTS sets its length; without
 // a seed each run takes a new one.
-#include "about/acercade.h"
-#include "converter/calculadora.h"
+#include "about/acercade_qt.h"
+#include "converter/calculadora_qt.h"
 
 #include "tests/aboutwindow.h"
 
@@ -283,7 +283,7 @@ void MonkeyTest::openAbout(const Pick &)
 // With its OK button, Enter or Esc.
 void MonkeyTest::closeAbout(const Pick &pick)
 {
-    if (Acercade *about = Acercade::current()) {
+    if (Acercade *about = aboutWindow()) {
         const int how = pick(3);
         if (how == 2)
             QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
@@ -342,7 +342,7 @@ void MonkeyTest::randomEventsKeepTheDisplayAsPredicted()
         if (QTest::currentTestFailed())
             return;
     }
-    delete Acercade::current();
+    delete aboutWindow();
 }
 
 QTEST_MAIN(MonkeyTest)

@@ -4,8 +4,8 @@
 // Both windows at the scale factor this test is started with (QT_SCALE_FACTOR):
 // the layout keeps its proportions in device pixels, and pictures are drawn
 // from the image made for that density, not enlarged.
-#include "about/acercade.h"
-#include "converter/calculadora.h"
+#include "about/acercade_qt.h"
+#include "converter/calculadora_qt.h"
 
 #include <QApplication>
 #include <QLabel>

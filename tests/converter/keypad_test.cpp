@@ -46,7 +46,6 @@ const PressCase Keys[] = {
      "El resultado es demasiado grande para mostrarlo."},
     {"Pts on an amount marked as pesetas is refused", "1000 pts", Key::Apesetas, std::nullopt,
      "Este importe está en pesetas: para pasarlo a euros pulse Euro."},
-    {"the About key leaves the display", "12", Key::Acerca, "12"},
     {"a digit that reaches the limit is taken", std::string(999, '1'), Key::Dos, std::string(999, '1') + "2"},
     {"a digit beyond the limit is refused", std::string(1000, '1'), Key::Dos, std::nullopt,
      std::string(converter::TooLongMessage)},
@@ -68,6 +67,19 @@ TEST_P(KeyTable, EditsTheDisplayOrRefusesWithItsMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, KeyTable, testing::ValuesIn(Keys), tests::ruleName<PressCase>);
+
+// The About key opens the About window; it is no key of the display, which
+// stays as it is. No other key opens it.
+TEST(AboutKey, OpensTheAboutWindowAndLeavesTheDisplay)
+{
+    const converter::KeyOutcome about = converter::pressKey(Key::Acerca, "12");
+    EXPECT_TRUE(about.opensAbout);
+    EXPECT_EQ(about.display, "12");
+    EXPECT_TRUE(about.refusal.empty());
+    EXPECT_FALSE(about.fields);
+    for (const Key key : {Key::Cero, Key::Nueve, Key::Punto, Key::Borrar, Key::Aeuros, Key::Apesetas})
+        EXPECT_FALSE(converter::pressKey(key, "12").opensAbout) << static_cast<int>(key);
+}
 
 TEST(KeyFields, ConversionSetsBothAndClearZeroesThem)
 {

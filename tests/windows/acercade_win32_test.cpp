@@ -43,13 +43,13 @@ Acercade::Services fakeServices(Asked &asked, std::string registryText, std::set
                                 bool browserWorks)
 {
     Acercade::Services services = Acercade::systemServices();
-    services.launcher.openRegistry = [registryText] {
+    services.sysInfo.openRegistry = [registryText] {
         return std::make_unique<registry::RegistryStore>(registrytext::storeOf(registryText));
     };
-    services.launcher.fileName = [files](const std::string &path) {
+    services.sysInfo.fileName = [files](const std::string &path) {
         return files.contains(path) ? path.substr(path.rfind('\\') + 1) : std::string();
     };
-    services.launcher.startProgram = [&asked, startWorks](const std::string &path) {
+    services.sysInfo.startProgram = [&asked, startWorks](const std::string &path) {
         asked.started.push_back(path);
         return startWorks;
     };
@@ -66,16 +66,10 @@ Acercade::Services fakeServices(Asked &asked, std::string registryText, std::set
 }
 
 // Opens the About window with `services`, presses `control` and closes it.
-HWND pressInAbout(Acercade::Services services, Control control, bool *homePageOpened = nullptr)
+HWND pressInAbout(Acercade::Services services, Control control)
 {
-    Acercade::open(nullptr, std::move(services));
-    Acercade *about = Acercade::current();
-    if (!about)
-        return nullptr;
-    const HWND window = about->window();
+    const HWND window = Acercade::open(nullptr, std::move(services))->window();
     SendMessageW(GetDlgItem(window, Acercade::controlId(control)), BM_CLICK, 0, 0);
-    if (homePageOpened)
-        *homePageOpened = about->homePageOpened();
     DestroyWindow(window);
     return window;
 }
@@ -121,32 +115,26 @@ INSTANTIATE_TEST_SUITE_P(Launcher, SysInfoButton, testing::ValuesIn(Launches), t
 TEST(HomePageButton, HandsTheAddressToTheBrowserOnBehalfOfTheWindow)
 {
     Asked asked;
-    bool opened = false;
-    const HWND window = pressInAbout(fakeServices(asked, Header, {}, true, true), Control::Command1, &opened);
+    const HWND window = pressInAbout(fakeServices(asked, Header, {}, true, true), Control::Command1);
     ASSERT_TRUE(window);
     EXPECT_EQ(asked.opened, std::vector<std::string>{std::string(about::HomePage)});
     EXPECT_EQ(asked.over, std::vector{window});
     EXPECT_TRUE(asked.messages.empty());
-    EXPECT_TRUE(opened);
 }
 
 TEST(HomePageButton, WithoutABrowserTheAddressIsToldToCopy)
 {
     Asked asked;
-    bool opened = true;
-    const HWND window = pressInAbout(fakeServices(asked, Header, {}, true, false), Control::Command1, &opened);
+    const HWND window = pressInAbout(fakeServices(asked, Header, {}, true, false), Control::Command1);
     ASSERT_TRUE(window);
     EXPECT_EQ(asked.messages, std::vector<std::string>{std::string(about::NoBrowserMessage)});
     EXPECT_EQ(asked.over, (std::vector{window, window}));
-    EXPECT_FALSE(opened);
 }
 
 TEST(AboutGetKeyValue, ReadsThroughTheWindowsLauncher)
 {
     Asked asked;
-    Acercade::open(nullptr, fakeServices(asked, Header + PathValue, {}, true, true));
-    Acercade *about = Acercade::current();
-    ASSERT_TRUE(about);
+    Acercade *about = Acercade::open(nullptr, fakeServices(asked, Header + PathValue, {}, true, true));
     std::string keyVal = "held before";
     EXPECT_TRUE(
         about->GetKeyValue(registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", keyVal));
@@ -235,9 +223,7 @@ const Control Labels[] = {Control::lblTitle, Control::lblVersion, Control::lblDe
 TEST(AboutColours, TitlesYellowAndTheCreditBlackInTheDefaultScheme)
 {
     Asked asked;
-    Acercade::open(nullptr, fakeServices(asked, Header, {}, true, true));
-    ASSERT_TRUE(Acercade::current());
-    const HWND window = Acercade::current()->window();
+    const HWND window = Acercade::open(nullptr, fakeServices(asked, Header, {}, true, true))->window();
     EXPECT_FALSE(Acercade::systemServices().scheme().highContrast);
     EXPECT_TRUE(inkOf(window, Control::lblTitle).shows(RGB(255, 255, 0)));
     EXPECT_TRUE(inkOf(window, Control::lblVersion).shows(RGB(255, 255, 0)));
@@ -260,9 +246,7 @@ TEST(AboutColours, EveryLabelReadsInAHighContrastSchemeTurnedOnWhileOpen)
         Acercade::Services services = fakeServices(asked, Header, {}, true, true);
         about::Scheme current = Acercade::systemServices().scheme();
         services.scheme = [&current] { return current; };
-        Acercade::open(nullptr, services);
-        ASSERT_TRUE(Acercade::current());
-        const HWND window = Acercade::current()->window();
+        const HWND window = Acercade::open(nullptr, services)->window();
         current = high;
         SendMessageW(window, WM_SYSCOLORCHANGE, 0, 0);
         const COLORREF text = RGB(high.text.red, high.text.green, high.text.blue);
@@ -288,9 +272,7 @@ TEST(AboutColours, EveryLabelReadsInAHighContrastSchemeTurnedOnWhileOpen)
 TEST(AboutPicture, ShowsItsFocus)
 {
     Asked asked;
-    Acercade::open(nullptr, fakeServices(asked, Header, {}, true, true));
-    ASSERT_TRUE(Acercade::current());
-    const HWND window = Acercade::current()->window();
+    const HWND window = Acercade::open(nullptr, fakeServices(asked, Header, {}, true, true))->window();
     const HWND picture = GetDlgItem(window, Acercade::controlId(Control::picIcon));
     // What the dialog keys do on Tab: show the focus from then on.
     SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);

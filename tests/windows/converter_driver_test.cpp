@@ -97,6 +97,24 @@ TEST_P(KeyCases, LeaveTheDisplayAndTellTheUser)
 
 INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)), tests::ruleName<KeyCase>);
 
+// The input marker is the driver's: started as a user starts it, the
+// program counts no marker and answers no query for the count.
+TEST(Converter, CountsInputMarkersOnlyWhereTheDriverAsks)
+{
+    for (const Divisalix::Start start : {Divisalix::Start::Driven, Divisalix::Start::AsShipped}) {
+        Divisalix program(start);
+        const std::optional<LRESULT> before = program.inputMarkersTaken();
+        ASSERT_TRUE(before.has_value());
+        // Taken in the order posted: once the digit shows, the marker has
+        // gone through the thread's queue too.
+        PostMessageW(program.display(), WM_KEYDOWN, VK_F24, 0);
+        PostMessageW(program.display(), WM_CHAR, L'7', 0);
+        ASSERT_TRUE(driven::waitFor([&] { return text(program.display()) == L"7"; }));
+        const LRESULT expected = start == Divisalix::Start::Driven ? *before + 1 : 0;
+        EXPECT_EQ(program.inputMarkersTaken(), expected) << (start == Divisalix::Start::Driven ? "driven" : "shipped");
+    }
+}
+
 TEST(Converter, StartsEmptyFocusedAndFixed)
 {
     Divisalix program;

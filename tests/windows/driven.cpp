@@ -3,7 +3,7 @@
 #include "tests/windows/driven.h"
 
 #include "tests/windows/win32.h"
-#include "widgets_win32/inputmarker.h"
+#include "widgets_win32/testsupport.h"
 
 #include <commctrl.h>
 #include <cstdio>
@@ -170,11 +170,11 @@ std::runtime_error inputUntaken()
 
 } // namespace
 
-Divisalix::Divisalix()
-    : Divisalix(programFolder() / "divisalix.exe")
+Divisalix::Divisalix(Start start)
+    : Divisalix(programFolder() / "divisalix.exe", start)
 {}
 
-Divisalix::Divisalix(const std::filesystem::path &path)
+Divisalix::Divisalix(const std::filesystem::path &path, Start start)
 {
     if (inputNeverTaken)
         throw inputUntaken();
@@ -182,6 +182,8 @@ Divisalix::Divisalix(const std::filesystem::path &path)
     std::wstring commandLine = L"\"" + program + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    // The program inherits the driver's environment.
+    SetEnvironmentVariableW(widgets_win32::InputMarkerVariable, start == Start::Driven ? L"1" : nullptr);
     // Wine on a loaded machine now and then refuses a start right after the
     // previous case's program has ended; a second try a moment later works.
     // This is a retry of a start that failed, not a wait for an outcome.

@@ -10,7 +10,7 @@
 #include "about/acercade_win32.h"
 #include "converter/calculadora_win32.h"
 #include "resources/product.h"
-#include "widgets_win32/message.h"
+#include "widgets_win32/message_win32.h"
 #include "widgets_win32/text.h"
 
 #include <windows.h>
@@ -48,10 +48,13 @@ inline void PrintTo(const Message &m, std::ostream *os)
 class Divisalix
 {
 public:
+    // How the program is started: counting the input markers that the
+    // driver sends (widgets_win32/testsupport.h), or as a user starts it.
+    enum class Start { Driven, AsShipped };
     // Starts the program beside the driver, or the one at `program`, and
     // waits for its converter window.
-    Divisalix();
-    explicit Divisalix(const std::filesystem::path &program);
+    explicit Divisalix(Start start = Start::Driven);
+    explicit Divisalix(const std::filesystem::path &program, Start start = Start::Driven);
     // Closes every window it has left, and ends it if it will not go.
     ~Divisalix();
     Divisalix(const Divisalix &) = delete;
@@ -85,7 +88,7 @@ public:
     void type(const std::wstring &text);
     void press(std::vector<WORD> keys); // held together: {VK_CONTROL, 'V'}
     // Waits until the program has taken the input sent so far (an input
-    // marker sent after it is counted, inputmarker.h), reading and closing
+    // marker sent after it is counted, testsupport.h), reading and closing
     // any message box it shows meanwhile.
     void settle();
     // A message handled by the program's thread and answered: it has handled
@@ -117,11 +120,12 @@ public:
     // How long the program may take to answer before the test fails.
     static constexpr DWORD Patience = 10000;
 
-private:
-    bool readMessageBox();
     // How many input markers the program has taken; none when no window of
     // it is left.
     std::optional<LRESULT> inputMarkersTaken() const;
+
+private:
+    bool readMessageBox();
     void clickAt(int x, int y);
     void endsNow() const;
 

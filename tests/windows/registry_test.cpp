@@ -83,7 +83,7 @@ TEST(Win32Registry, OpensKeysForReadingOnly)
     ASSERT_TRUE(key.opened());
     key.setText("Value", "C:\\Tools");
     std::vector<REGSAM> asked;
-    about::Launcher launcher = about::Launcher::system();
+    about::SysInfoServices launcher = about::SysInfoServices::system();
     launcher.openRegistry = [&asked] {
         return registry::win32Registry([&asked](HKEY root, LPCSTR name, DWORD options, REGSAM access, PHKEY opened) {
             asked.push_back(access);
@@ -91,7 +91,7 @@ TEST(Win32Registry, OpensKeysForReadingOnly)
         });
     };
     std::string keyVal;
-    EXPECT_TRUE(about::GetKeyValue(launcher, registry::HkeyLocalMachine, KeyName, "Value", keyVal));
+    EXPECT_TRUE(about::GetKeyValue(*launcher.openRegistry(), registry::HkeyLocalMachine, KeyName, "Value", keyVal));
     EXPECT_EQ(keyVal, "C:\\Tools");
     // And the launcher's own lookups, one or two as the machine has them.
     launcher.startProgram = [](const std::string &) { return false; };

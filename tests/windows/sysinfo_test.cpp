@@ -75,18 +75,18 @@ TEST_P(Win32LaunchTable, StartsTheProbeOrShowsTheMessage)
     const SysInfoPlacement placement(c, dir.path());
 
     std::vector<std::string> started, messages;
-    const auto registry = registry::systemRegistry();
     {
         CurrentFolder inTestFolder(dir.path());
-        about::StartSysInfo({
-            *registry,
-            platform::fileName,
-            [&](const std::string &path) {
-                started.push_back(path);
-                return platform::startProgram(path);
+        about::StartSysInfo(
+            {
+                registry::systemRegistry,
+                platform::fileName,
+                [&](const std::string &path) {
+                    started.push_back(path);
+                    return platform::startProgram(path);
+                },
             },
-            [&](const std::string &message) { messages.push_back(message); },
-        });
+            [&](const std::string &message) { messages.push_back(message); });
     }
 
     std::vector<std::string> expected;

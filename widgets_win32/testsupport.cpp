@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "widgets_win32/inputmarker.h"
+#include "widgets_win32/testsupport.h"
+
+#include <cwchar>
 
 namespace widgets_win32 {
 namespace {
 
+// Zero until markers are counted: no window message is numbered zero but
+// WM_NULL, which the query is never registered as.
+UINT query = 0;
 LRESULT markersTaken = 0;
 
 // Sees every message the thread takes from its queue, whichever loop takes it.
@@ -18,19 +23,20 @@ LRESULT CALLBACK messageTaken(int code, WPARAM removal, LPARAM lParam)
 
 } // namespace
 
-void countInputMarkers()
+void countInputMarkersIfAsked()
 {
+    wchar_t value[2] = {};
+    const DWORD length = GetEnvironmentVariableW(InputMarkerVariable, value, 2);
+    if (length != 1 || value[0] != L'1')
+        return;
+    query = RegisterWindowMessageW(InputMarkerQueryName);
     SetWindowsHookExW(WH_GETMESSAGE, messageTaken, nullptr, GetCurrentThreadId());
 }
 
-UINT inputMarkerQuery()
+std::optional<LRESULT> inputMarkerQueryAnswer(UINT message)
 {
-    static const UINT query = RegisterWindowMessageW(InputMarkerQueryName);
-    return query;
-}
-
-LRESULT inputMarkersTaken()
-{
+    if (query == 0 || message != query)
+        return std::nullopt;
     return markersTaken;
 }
 

@@ -15,7 +15,7 @@
 
 class QLineEdit;
 
-namespace widgets {
+namespace widgets_qt {
 
 // The numeric keypad's decimal key types `decimalSeparator`, whatever the
 // keyboard layout sends for it.
@@ -33,4 +33,4 @@ void limitLength(QLineEdit *edit, Fits fits, std::size_t longest, std::function<
 // that only grows is typed at the end, as the user would type it.
 void writeAsEdit(QLineEdit *edit, const QString &text);
 
-} // namespace widgets
+} // namespace widgets_qt

@@ -13,7 +13,7 @@
 class QLineEdit;
 class QString;
 
-namespace widgets {
+namespace widgets_qt {
 
 // Offers `edit` to screen readers with one run of attributes over its whole
 // text, and otherwise as Qt offers a line edit: its name, description,
@@ -27,4 +27,4 @@ void offerTextWhole(QLineEdit *edit);
 // takes the key for Ctrl+Z or not.
 void tellUndo(QLineEdit *edit, std::function<void(const QString &text)> undone);
 
-} // namespace widgets
+} // namespace widgets_qt

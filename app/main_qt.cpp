@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "about/acercade.h"
+#include "about/acercade_qt.h"
 #include "app/displaycheck.h"
-#include "converter/calculadora.h"
+#include "converter/calculadora_qt.h"
 #include "platform/displayserver.h"
 #include "resources/product.h"
-#include "widgets/classicfont.h"
-#include "widgets/convert.h"
+#include "widgets_qt/classicfont_qt.h"
+#include "widgets_qt/convert.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, arguments.data());
     // Only the application name: a display name would be appended to every
     // window title, and the titles must read exactly as designed.
-    QApplication::setApplicationName(widgets::fromUtf8(resources::ProductName));
+    QApplication::setApplicationName(widgets_qt::fromUtf8(resources::ProductName));
     // Ties the windows to the desktop entry (and its icon) on Wayland too.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.divisalix.Divisalix"));
 
@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     // 8-point MS Sans Serif). Otherwise the display, whose text layout is
     // made before it takes its window's font, would load the desktop's font
     // as a second font file at start.
-    QApplication::setFont(widgets::classicWindowFont());
+    QApplication::setFont(widgets_qt::classicWindowFont());
 
     Calculadora calculadora;
     QObject::connect(&calculadora, &Calculadora::acercaPressed, &calculadora,

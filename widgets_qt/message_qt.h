@@ -13,7 +13,7 @@
 class QString;
 class QWidget;
 
-namespace widgets {
+namespace widgets_qt {
 
 // The program's message box: modal over `window`, titled with the product's name, with an
 // OK button only. Returns when the user has closed it.
@@ -31,4 +31,4 @@ void showWarning(QWidget *window, const QString &message, const MessagePlace &pl
 // The system's beep.
 void beep();
 
-} // namespace widgets
+} // namespace widgets_qt

@@ -32,9 +32,9 @@ public:
     // neither read the machine's registry, start programs, open browsers nor
     // wait on a message box.
     struct Services {
-        about::Launcher launcher;
+        about::SysInfoServices sysInfo;
         std::function<void(QWidget *window, const QString &message)> showMessage;
-        std::function<std::intptr_t(QWidget *window, const QString &address)> openAddress;
+        std::function<bool(QWidget *window, const QString &address)> openAddress;
     };
     static Services systemServices();
 
@@ -43,10 +43,8 @@ public:
 
     // The converter's About key: loads the window with `services` if it is not
     // open (placed beside `beside`) and shows it, or brings the open one to
-    // the front.
-    static void open(const QWidget *beside = nullptr, Services services = systemServices());
-    // The open About window, if there is one.
-    static Acercade *current();
+    // the front. Returns the window, which closing deletes.
+    static Acercade *open(const QWidget *beside = nullptr, Services services = systemServices());
 
     explicit Acercade(Services services = systemServices());
     ~Acercade() override;
@@ -54,10 +52,6 @@ public:
     void StartSysInfo();
     bool GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
                      std::string &KeyVal);
-
-    // What the home-page button's last opening returned, kept as the
-    // window's own record of it; only tests look.
-    std::intptr_t homePageResult() const { return m_homePageResult; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -74,6 +68,5 @@ private:
 
     std::array<QWidget *, ControlCount> m_controls{};
     Services m_services;
-    std::intptr_t m_homePageResult = 0;
     QColor m_lineColour;
 };

@@ -13,7 +13,7 @@
 
 class QLabel;
 
-namespace widgets {
+namespace widgets_qt {
 
 // A notification, as AT-SPI has them: an object of its own that screen
 // readers speak, whatever has the focus, when it starts showing. Its label
@@ -57,4 +57,4 @@ public:
     CaretMovesUntold &operator=(const CaretMovesUntold &) = delete;
 };
 
-} // namespace widgets
+} // namespace widgets_qt

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "converter/calculadora.h"
+#include "converter/calculadora_qt.h"
 
 #include "converter/keypad.h"
 #include "converter/messages.h"
@@ -8,16 +8,16 @@
 #include "converter/refusalplace.h"
 #include "layout/twips.h"
 #include "resources/artwork.h"
-#include "widgets/accessibleedit.h"
-#include "widgets/accessibleframe.h"
-#include "widgets/accessiblename.h"
-#include "widgets/classicfont.h"
-#include "widgets/convert.h"
-#include "widgets/lineedit.h"
-#include "widgets/message.h"
-#include "widgets/notice.h"
-#include "widgets/taborder.h"
-#include "widgets/windowflags.h"
+#include "widgets_qt/accessibleedit.h"
+#include "widgets_qt/accessibleframe.h"
+#include "widgets_qt/accessiblename.h"
+#include "widgets_qt/classicfont_qt.h"
+#include "widgets_qt/convert.h"
+#include "widgets_qt/lineedit.h"
+#include "widgets_qt/message_qt.h"
+#include "widgets_qt/notice.h"
+#include "widgets_qt/taborder_qt.h"
+#include "widgets_qt/windowflags.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -30,41 +30,41 @@
 
 namespace {
 
-using widgets::fromUtf8;
+using widgets_qt::fromUtf8;
 
 } // namespace
 
 Calculadora::Calculadora(QWidget *parent)
-    : QWidget(parent, Qt::Window | widgets::FixedWindowFlags)
-    , m_beep(widgets::beep)
+    : QWidget(parent, Qt::Window | widgets_qt::FixedWindowFlags)
+    , m_beep(widgets_qt::beep)
 {
-    widgets::offerAsFrame(this);
+    widgets_qt::offerAsFrame(this);
     m_reportError = [this](QWidget *window, const QString &message) {
-        widgets::showWarning(window, message, [this](QSize frame) { return refusalPlace(frame); });
+        widgets_qt::showWarning(window, message, [this](QSize frame) { return refusalPlace(frame); });
     };
     setObjectName(QStringLiteral("Calculadora"));
     setWindowTitle(fromUtf8(converter::WindowCaption));
     setWindowIcon(applicationIcon());
-    setFixedSize(widgets::twipsToPixels(converter::ClientWidth, converter::ClientHeight));
-    setFont(widgets::classicWindowFont());
+    setFixedSize(widgets_qt::twipsToPixels(converter::ClientWidth, converter::ClientHeight));
+    setFont(widgets_qt::classicWindowFont());
 
     Display = new QLineEdit(this);
-    widgets::offerTextWhole(Display);
+    widgets_qt::offerTextWhole(Display);
     Display->setObjectName(fromUtf8(converter::DisplayPlace.name));
-    Display->setGeometry(widgets::toPixels(converter::DisplayPlace.place));
-    widgets::limitLength(Display, converter::fitsDisplay, converter::MaxDisplayLength,
+    Display->setGeometry(widgets_qt::toPixels(converter::DisplayPlace.place));
+    widgets_qt::limitLength(Display, converter::fitsDisplay, converter::MaxDisplayLength,
                          [this] { refuse(converter::TooLongMessage); });
-    widgets::takeAmountKeys(Display, QChar::fromLatin1(converter::DecimalSeparator));
+    widgets_qt::takeAmountKeys(Display, QChar::fromLatin1(converter::DecimalSeparator));
     Display->setAccessibleName(fromUtf8(converter::DisplayPlace.accessibleName));
     Display->setAccessibleDescription(fromUtf8(converter::DisplayPlace.description));
     connect(Display, &QLineEdit::textChanged, this, &Calculadora::displayChanged);
 
     makeKeys();
     connectKeys();
-    m_notice = new widgets::Notice(this);
+    m_notice = new widgets_qt::Notice(this);
     // What Ctrl+Z brings back is said as a result is: a conversion undone
     // gives the amount back, which the user wants to hear.
-    widgets::tellUndo(Display, [this](const QString &text) { m_notice->tell(text); });
+    widgets_qt::tellUndo(Display, [this](const QString &text) { m_notice->tell(text); });
     Display->setFocus();
 }
 
@@ -73,12 +73,12 @@ void Calculadora::makeKeys()
     for (const converter::KeyPlace &k : converter::KeyPlaces) {
         auto *button = new QPushButton(fromUtf8(k.caption), this);
         button->setObjectName(fromUtf8(k.name));
-        button->setGeometry(widgets::toPixels(k.place));
+        button->setGeometry(widgets_qt::toPixels(k.place));
         button->setAutoDefault(false);
         // A click leaves the focus in the display, so that typing goes on
         // there; Tab still visits every key.
         button->setFocusPolicy(Qt::TabFocus);
-        widgets::nameAfterCaption(button);
+        widgets_qt::nameAfterCaption(button);
         if (!k.description.empty()) {
             button->setAccessibleDescription(fromUtf8(k.description));
             button->setToolTip(fromUtf8(k.description));
@@ -89,7 +89,7 @@ void Calculadora::makeKeys()
     std::ranges::transform(converter::TabOrder, inTabOrder.begin(), [this](const converter::TabStop &s) -> QWidget * {
         return s.key ? static_cast<QWidget *>(key(s.key->key)) : Display;
     });
-    widgets::chainTabOrder(inTabOrder);
+    widgets_qt::chainTabOrder(inTabOrder);
 }
 
 void Calculadora::connectKeys()
@@ -103,10 +103,7 @@ void Calculadora::connectKeys()
             const bool focusReturns = focusWidget() != Display;
             Display->setFocus();
             Display->end(false);
-            if (pressed == Key::Acerca)
-                emit acercaPressed();
-            else
-                keyPressed(pressed, focusReturns);
+            keyPressed(pressed, focusReturns);
         });
     }
 }
@@ -143,6 +140,10 @@ void Calculadora::refuse(std::string_view message)
 void Calculadora::keyPressed(Key key, bool focusReturns)
 {
     const converter::KeyOutcome outcome = converter::pressKey(key, Display->text().toStdString());
+    if (outcome.opensAbout) {
+        emit acercaPressed();
+        return;
+    }
     if (!outcome.display) {
         refuse(outcome.refusal);
         return;
@@ -151,13 +152,13 @@ void Calculadora::keyPressed(Key key, bool focusReturns)
     // replaced: a conversion in the wrong direction loses no amount.
     const QString shown = QString::fromStdString(*outcome.display);
     if (outcome.announcement.empty()) {
-        widgets::writeAsEdit(Display, shown);
+        widgets_qt::writeAsEdit(Display, shown);
     } else {
         m_announced.clear(); // the description changes once, to the new result
         // The result is told with its unit; the caret's move to its end, told
         // after a click, would have the bare number read as well.
-        const widgets::CaretMovesUntold untold(Display);
-        widgets::writeAsEdit(Display, shown);
+        const widgets_qt::CaretMovesUntold untold(Display);
+        widgets_qt::writeAsEdit(Display, shown);
     }
     if (outcome.fields) {
         Cantidad = outcome.fields->Cantidad;
@@ -182,7 +183,7 @@ void Calculadora::announce(const QString &words, bool focusReturns)
     // description's change without the new text, which Orca 43 does not
     // speak: the notice says the result then, and only then, so that it is
     // never heard twice. Qt 6.8 tells the text, and Orca 48 speaks it.
-    if (focusReturns || widgets::descriptionChangesAreSpoken())
+    if (focusReturns || widgets_qt::descriptionChangesAreSpoken())
         m_notice->withdraw();
     else
         m_notice->tell(words);
@@ -205,7 +206,7 @@ QPoint Calculadora::refusalPlace(QSize box) const
     // the converter's, from the same window manager, stands in for it.
     const QSize frame = box + (frameGeometry().size() - size());
     const QRect display(Display->mapToGlobal(QPoint(0, 0)), Display->size());
-    return widgets::toQPoint(converter::placeRefusal(widgets::screenRect(frameGeometry()), widgets::screenRect(display),
+    return widgets_qt::toQPoint(converter::placeRefusal(widgets_qt::screenRect(frameGeometry()), widgets_qt::screenRect(display),
                                                      frame.width(), frame.height(),
-                                                     widgets::screenRect(screen()->availableGeometry())));
+                                                     widgets_qt::screenRect(screen()->availableGeometry())));
 }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "widgets/lineedit.h"
+#include "widgets_qt/lineedit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace widgets {
+namespace widgets_qt {
 namespace {
 
 class AmountKeys : public QObject
@@ -109,4 +109,4 @@ void writeAsEdit(QLineEdit *edit, const QString &text)
     edit->insert(text.mid(same));
 }
 
-} // namespace widgets
+} // namespace widgets_qt

@@ -1,19 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "about/acercade.h"
+#include "about/acercade_qt.h"
 
+#include "about/keyvalue.h"
 #include "about/placement.h"
 #include "about/scheme.h"
 #include "about/sysinfo.h"
-#include "platform/browser.h"
+#include "platform/browser_qt.h"
 #include "platform/taskbar.h"
 #include "resources/artwork.h"
-#include "widgets/accessiblename.h"
-#include "widgets/classicfont.h"
-#include "widgets/convert.h"
-#include "widgets/message.h"
-#include "widgets/taborder.h"
-#include "widgets/windowflags.h"
+#include "widgets_qt/accessiblename.h"
+#include "widgets_qt/classicfont_qt.h"
+#include "widgets_qt/convert.h"
+#include "widgets_qt/message_qt.h"
+#include "widgets_qt/taborder_qt.h"
+#include "widgets_qt/windowflags.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -32,7 +33,7 @@ namespace {
 using Control = Acercade::Control;
 using about::ControlKind;
 
-using widgets::fromUtf8;
+using widgets_qt::fromUtf8;
 
 QColor colour(layout::Rgb rgb)
 {
@@ -95,15 +96,15 @@ QWidget *makeControl(QWidget *window, const about::ControlPlace &c)
         break;
     case ControlKind::Label:
         control = new QLabel(caption, window);
-        widgets::nameAfterCaption(control);
+        widgets_qt::nameAfterCaption(control);
         break;
     case ControlKind::Button:
         control = new QPushButton(caption, window);
-        widgets::nameAfterCaption(control);
+        widgets_qt::nameAfterCaption(control);
         break;
     }
     control->setObjectName(fromUtf8(c.name));
-    control->setGeometry(widgets::toPixels(c.place));
+    control->setGeometry(widgets_qt::toPixels(c.place));
     if (!c.description.empty())
         control->setAccessibleDescription(fromUtf8(c.description));
     return control;
@@ -120,10 +121,10 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 Acercade::Services Acercade::systemServices()
 {
-    return {about::Launcher::system(), widgets::showMessage, platform::openAddress};
+    return {about::SysInfoServices::system(), widgets_qt::showMessage, platform::openAddress};
 }
 
-void Acercade::open(const QWidget *beside, Services services)
+Acercade *Acercade::open(const QWidget *beside, Services services)
 {
     QPointer<Acercade> &window = theWindow();
     if (!window) {
@@ -137,31 +138,27 @@ void Acercade::open(const QWidget *beside, Services services)
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-Acercade *Acercade::current()
-{
-    return theWindow();
+    return window;
 }
 
 Acercade::Acercade(Services services)
-    : QDialog(nullptr, platform::ownerlessWindowType() | widgets::FixedWindowFlags)
+    : QDialog(nullptr, platform::ownerlessWindowType() | widgets_qt::FixedWindowFlags)
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("Acercade"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(widgets::classicWindowFont());
-    setFixedSize(widgets::twipsToPixels(about::ClientWidth, about::ClientHeight));
+    setFont(widgets_qt::classicWindowFont());
+    setFixedSize(widgets_qt::twipsToPixels(about::ClientWidth, about::ClientHeight));
 
     for (const about::ControlPlace &c : about::ControlPlaces)
         m_controls[static_cast<std::size_t>(c.control)] = makeControl(this, c);
     std::array<QWidget *, ControlCount> inTabOrder{};
     std::ranges::transform(about::TabOrder, inTabOrder.begin(),
                            [this](const about::ControlPlace &c) { return control(c.control); });
-    widgets::chainTabOrder(inTabOrder);
+    widgets_qt::chainTabOrder(inTabOrder);
 
-    label(Control::lblTitle)->setFont(widgets::classicFont(about::TitlePointSize));
-    label(Control::lblVersion)->setFont(widgets::classicFont(about::VersionPointSize));
+    label(Control::lblTitle)->setFont(widgets_qt::classicFont(about::TitlePointSize));
+    label(Control::lblVersion)->setFont(widgets_qt::classicFont(about::VersionPointSize));
     takeColours();
 
     button(Control::cmdOK)->setDefault(true);
@@ -193,8 +190,8 @@ void Acercade::load()
     setWindowTitle(fromUtf8(about::LoadedCaption));
     label(Control::lblVersion)->setText(fromUtf8(about::LoadedVersion));
     label(Control::lblTitle)->setText(fromUtf8(about::LoadedTitle));
-    widgets::nameAfterCaption(label(Control::lblVersion));
-    widgets::nameAfterCaption(label(Control::lblTitle));
+    widgets_qt::nameAfterCaption(label(Control::lblVersion));
+    widgets_qt::nameAfterCaption(label(Control::lblTitle));
 }
 
 void Acercade::placeBesideOwner(const QWidget *owner)
@@ -204,8 +201,8 @@ void Acercade::placeBesideOwner(const QWidget *owner)
     const QRect ownerFrame = owner->frameGeometry();
     const QSize frame = size() + (ownerFrame.size() - owner->size());
     const QRect screen = owner->screen()->availableGeometry();
-    move(widgets::toQPoint(about::placeBeside(widgets::screenRect(ownerFrame), {frame.width(), frame.height()},
-                                              widgets::screenRect(screen))));
+    move(widgets_qt::toQPoint(about::placeBeside(widgets_qt::screenRect(ownerFrame), {frame.width(), frame.height()},
+                                              widgets_qt::screenRect(screen))));
 }
 
 void Acercade::takeColours()
@@ -239,14 +236,13 @@ void Acercade::paintEvent(QPaintEvent *)
 void Acercade::openHomePage()
 {
     // Without a browser nothing would happen that a user can see.
-    m_homePageResult = m_services.openAddress(this, fromUtf8(about::HomePage));
-    if (!platform::addressOpened(m_homePageResult))
+    if (!m_services.openAddress(this, fromUtf8(about::HomePage)))
         m_services.showMessage(this, fromUtf8(about::NoBrowserMessage));
 }
 
 void Acercade::StartSysInfo()
 {
-    about::StartSysInfo(m_services.launcher, [this](const std::string &message) {
+    about::StartSysInfo(m_services.sysInfo, [this](const std::string &message) {
         m_services.showMessage(this, QString::fromStdString(message));
     });
 }
@@ -254,5 +250,5 @@ void Acercade::StartSysInfo()
 bool Acercade::GetKeyValue(std::int32_t KeyRoot, const std::string &KeyName, const std::string &SubKeyRef,
                            std::string &KeyVal)
 {
-    return about::GetKeyValue(m_services.launcher, KeyRoot, KeyName, SubKeyRef, KeyVal);
+    return about::GetKeyValue(*m_services.sysInfo.openRegistry(), KeyRoot, KeyName, SubKeyRef, KeyVal);
 }

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "widgets/message.h"
+#include "widgets_qt/message_qt.h"
 
 #include "resources/product.h"
-#include "widgets/convert.h"
+#include "widgets_qt/convert.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 #include <utility>
 
-namespace widgets {
+namespace widgets_qt {
 namespace {
 
 // A message box that goes where it is told. Its size is known only once it
@@ -59,4 +59,4 @@ void beep()
     QApplication::beep();
 }
 
-} // namespace widgets
+} // namespace widgets_qt

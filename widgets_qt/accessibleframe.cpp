@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "widgets/accessibleframe.h"
+#include "widgets_qt/accessibleframe.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
 
-namespace widgets {
+namespace widgets_qt {
 namespace {
 
 constexpr char FrameProperty[] = "widgets.offeredAsFrame";
@@ -27,4 +27,4 @@ void offerAsFrame(QWidget *window)
     window->setProperty(FrameProperty, true);
 }
 
-} // namespace widgets
+} // namespace widgets_qt

@@ -10,7 +10,7 @@
 #include <QFont>
 #include <QStringList>
 
-namespace widgets {
+namespace widgets_qt {
 
 // The face the windows were laid out with (layout/classicfont.h), asked for
 // by name. Where it is not installed, a sans-serif of the same point size stands
@@ -33,4 +33,4 @@ inline QFont classicWindowFont()
     return classicFont(layout::WindowPointSize);
 }
 
-} // namespace widgets
+} // namespace widgets_qt

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "widgets/notice.h"
+#include "widgets_qt/notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,14 +8,14 @@
 #include <QLibraryInfo>
 #include <QVersionNumber>
 
-namespace widgets {
+namespace widgets_qt {
 namespace {
 
 // Qt offers a plain widget as a "filler"; the notice is a notification, a
 // role that Qt passes on to AT-SPI as it is.
 QAccessibleInterface *noticeAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("widgets::Notice") && object->isWidgetType())
+    if (className == QLatin1String("widgets_qt::Notice") && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
@@ -81,4 +81,4 @@ CaretMovesUntold::~CaretMovesUntold()
     untoldCaretOf = nullptr;
 }
 
-} // namespace widgets
+} // namespace widgets_qt

@@ -8,10 +8,10 @@
 
 class QWidget;
 
-namespace widgets {
+namespace widgets_qt {
 
 // Offers `window` to screen readers as a window. Called before anything
 // asks for its accessible interface, in its constructor.
 void offerAsFrame(QWidget *window);
 
-} // namespace widgets
+} // namespace widgets_qt

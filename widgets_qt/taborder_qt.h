@@ -8,7 +8,7 @@
 
 #include <span>
 
-namespace widgets {
+namespace widgets_qt {
 
 // Tab moves the focus through `controls` in the order given: both windows
 // list their controls by tab position in their tables of places.
@@ -18,4 +18,4 @@ inline void chainTabOrder(std::span<QWidget *const> controls)
         QWidget::setTabOrder(controls[i - 1], controls[i]);
 }
 
-} // namespace widgets
+} // namespace widgets_qt

@@ -16,7 +16,7 @@
 
 #include <string_view>
 
-namespace widgets {
+namespace widgets_qt {
 
 inline QString fromUtf8(std::string_view text)
 {
@@ -44,4 +44,4 @@ inline QPoint toQPoint(layout::Point p)
     return {p.x, p.y};
 }
 
-} // namespace widgets
+} // namespace widgets_qt

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "widgets/accessibleedit.h"
+#include "widgets_qt/accessibleedit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace widgets {
+namespace widgets_qt {
 namespace {
 
 constexpr char WholeProperty[] = "widgets.textReadWhole";
@@ -183,4 +183,4 @@ void offerTextWhole(QLineEdit *edit)
     edit->setProperty(WholeProperty, true);
 }
 
-} // namespace widgets
+} // namespace widgets_qt

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace widgets {
+namespace widgets_qt {
 
 // A screen reader names a button or label by the caption it shows, without
 // the "&" that marks its access key: "&Acerca de" is read as "Acerca de".
@@ -16,4 +16,4 @@ inline void nameAfterCaption(QWidget *control)
     control->setAccessibleName(control->property("text").toString().remove(u'&'));
 }
 
-} // namespace widgets
+} // namespace widgets_qt

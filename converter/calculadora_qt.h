@@ -9,7 +9,7 @@
 // edit changes nothing; the window beeps and says why, in a message box that
 // leaves the display in sight (refusalplace.h). A screen reader hears each
 // result with its unit, once, wherever the focus was: from the display's
-// description, or from a notice (widgets/notice.h). Opening the About window
+// description, or from a notice (widgets_qt/notice.h). Opening the About window
 // is left to whoever listens to acercaPressed().
 #pragma once
 
@@ -26,7 +26,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace widgets {
+namespace widgets_qt {
 class Notice;
 }
 
@@ -76,7 +76,7 @@ private:
     ErrorReporter m_reportError;
     Beeper m_beep;
     QString m_announced; // the display text that the display's description speaks of
-    widgets::Notice *m_notice = nullptr;
+    widgets_qt::Notice *m_notice = nullptr;
 
     double Cantidad = 0.0;
     double Resultado = 0.0;

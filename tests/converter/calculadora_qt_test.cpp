@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "converter/calculadora.h"
+#include "converter/calculadora_qt.h"
 #include "converter/calculadoraform.h"
 #include "converter/keypad.h"
 #include "converter/messages.h"
@@ -756,4 +756,4 @@ void CalculadoraTest::displayTextIsOneRunForScreenReaders()
 }
 
 QTEST_MAIN(CalculadoraTest)
-#include "calculadora_test.moc"
+#include "calculadora_qt_test.moc"

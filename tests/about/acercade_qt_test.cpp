@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "about/acercade.h"
+#include "about/acercade_qt.h"
 #include "about/scheme.h"
 #include "registry/registryfile.h"
 
@@ -104,7 +104,7 @@ private:
     void writeRegistry(const std::string &contents) { m_dir->write("hklm.reg", contents); }
     template <typename T> static T *child(const char *name)
     {
-        return Acercade::current()->findChild<T *>(QString::fromLatin1(name));
+        return aboutWindow()->findChild<T *>(QString::fromLatin1(name));
     }
 
     std::optional<TempDir> m_dir;
@@ -121,7 +121,7 @@ void AcercadeTest::init()
 
 void AcercadeTest::cleanup()
 {
-    delete Acercade::current();
+    delete aboutWindow();
     m_dir.reset();
     m_messages.clear();
     m_started.clear();
@@ -132,15 +132,15 @@ Acercade::Services AcercadeTest::services()
 {
     Acercade::Services services = Acercade::systemServices();
     const std::filesystem::path registry = m_dir->path() / "hklm.reg";
-    services.launcher.openRegistry = [registry] { return std::make_unique<registry::RegistryFile>(registry); };
-    services.launcher.startProgram = [this](const std::string &path) {
+    services.sysInfo.openRegistry = [registry] { return std::make_unique<registry::RegistryFile>(registry); };
+    services.sysInfo.startProgram = [this](const std::string &path) {
         m_started << QString::fromStdString(path);
         return true;
     };
     services.showMessage = keepMessagesIn(m_messages);
-    services.openAddress = [this](QWidget *window, const QString &address) -> std::intptr_t {
+    services.openAddress = [this](QWidget *window, const QString &address) {
         m_opened << address;
-        return window == Acercade::current() ? 42 : 0;
+        return window == aboutWindow();
     };
     return services;
 }
@@ -148,7 +148,7 @@ Acercade::Services AcercadeTest::services()
 Acercade *AcercadeTest::openWindow(Acercade::Services services)
 {
     Acercade::open(nullptr, std::move(services));
-    Acercade *window = Acercade::current();
+    Acercade *window = aboutWindow();
     if (window && QTest::qWaitForWindowActive(window))
         return window;
     return nullptr;
@@ -196,9 +196,9 @@ void AcercadeTest::showsItsTextsAndLayout()
 void AcercadeTest::openingTwiceGivesOneWindow()
 {
     QVERIFY(openWindow());
-    Acercade *first = Acercade::current();
+    Acercade *first = aboutWindow();
     QVERIFY(openWindow());
-    QCOMPARE(Acercade::current(), first);
+    QCOMPARE(aboutWindow(), first);
     QCOMPARE(aboutWindows(), 1);
 }
 
@@ -230,21 +230,21 @@ void AcercadeTest::closes()
     QFETCH(QString, focused);
     QFETCH(int, key);
     QVERIFY(openWindow());
-    QWidget *widget = Acercade::current()->findChild<QWidget *>(focused);
+    QWidget *widget = aboutWindow()->findChild<QWidget *>(focused);
     widget->setFocus();
     if (key)
         QTest::keyClick(widget, Qt::Key(key));
     else
         QTest::mouseClick(static_cast<QPushButton *>(widget), Qt::LeftButton);
     QCOMPARE(aboutWindows(), 0); // unloaded, not just hidden
-    QVERIFY(!Acercade::current());
+    QVERIFY(!aboutWindow());
     QVERIFY(m_opened.isEmpty() && m_started.isEmpty() && m_messages.isEmpty());
 }
 
 void AcercadeTest::reopensWithTheSameTexts()
 {
     QVERIFY(openWindow());
-    Acercade::current()->close();
+    aboutWindow()->close();
     QCOMPARE(aboutWindows(), 0);
     Acercade *again = openWindow();
     QVERIFY(again);
@@ -268,7 +268,6 @@ void AcercadeTest::homePageButtonOpensTheHomePage()
     QVERIFY(openWindow());
     QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(m_opened, QStringList{HomePage});
-    QCOMPARE(Acercade::current()->homePageResult(), std::intptr_t{42});
     QVERIFY(m_messages.isEmpty()); // opened: nothing to tell
     QCOMPARE(aboutWindows(), 1);
 }
@@ -276,9 +275,9 @@ void AcercadeTest::homePageButtonOpensTheHomePage()
 void AcercadeTest::homePageWithoutABrowserIsToldWithTheAddress()
 {
     Acercade::Services noBrowser = services();
-    noBrowser.openAddress = [this](QWidget *, const QString &address) -> std::intptr_t {
+    noBrowser.openAddress = [this](QWidget *, const QString &address) {
         m_opened << address;
-        return 0; // what the desktop answers when it finds no browser
+        return false; // what the desktop answers when it finds no browser
     };
     noBrowser.showMessage = Acercade::systemServices().showMessage;
     QVERIFY(openWindow(noBrowser));
@@ -296,7 +295,7 @@ void AcercadeTest::sysInfoButtonShowsTheMessageWhenNothingIsFound()
 {
     writeRegistry("Windows Registry Editor Version 5.00\n");
     QVERIFY(openWindow());
-    QTest::keyClick(Acercade::current(), Qt::Key_I, Qt::AltModifier);
+    QTest::keyClick(aboutWindow(), Qt::Key_I, Qt::AltModifier);
     QTRY_COMPARE(m_messages, QStringList{UnavailableMessage});
     QVERIFY(m_started.isEmpty());
     QCOMPARE(aboutWindows(), 1);
@@ -329,7 +328,7 @@ void AcercadeTest::messageBoxIsPlainAndClosesWithEnterOrEsc()
     withTheRealBox.showMessage = Acercade::systemServices().showMessage;
     QVERIFY(openWindow(withTheRealBox));
     const auto seen = closeNextMessageBox(Qt::Key(key));
-    Acercade::current()->StartSysInfo(); // returns once the box is closed
+    aboutWindow()->StartSysInfo(); // returns once the box is closed
     QVERIFY(seen->shown);
     QCOMPARE(seen->title, QStringLiteral("Divisalix"));
     QCOMPARE(seen->text, UnavailableMessage);
@@ -392,4 +391,4 @@ void AcercadeTest::pictureShowsItsFocus()
 }
 
 QTEST_MAIN(AcercadeTest)
-#include "acercade_test.moc"
+#include "acercade_qt_test.moc"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "widgets_win32/message.h"
+#include "widgets_win32/message_win32.h"
 
 #include "resources/product.h"
 #include "widgets_win32/text.h"
