@@ -11,8 +11,6 @@
 #include "layout/taborder.h"
 #include "layout/twips.h"
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -30,15 +28,9 @@ inline constexpr int ClientHeight = 2775;
 inline constexpr std::string_view HomePage = "https://divisalix.org";
 // Said when the home page cannot be opened (no browser, or the desktop
 // cannot start one), with the address, so that the user can copy it.
-inline constexpr std::string_view NoBrowserLead =
-    "No se pudo abrir la página de inicio en el navegador. Su dirección es: ";
-inline constexpr auto NoBrowserText = [] {
-    std::array<char, NoBrowserLead.size() + HomePage.size()> text{};
-    std::copy(NoBrowserLead.begin(), NoBrowserLead.end(), text.begin());
-    std::copy(HomePage.begin(), HomePage.end(), text.begin() + NoBrowserLead.size());
-    return text;
-}();
-inline constexpr std::string_view NoBrowserMessage{NoBrowserText.data(), NoBrowserText.size()};
+inline constexpr std::string_view NoBrowserMessage =
+    "No se pudo abrir la página de inicio en el navegador. Su dirección es: https://divisalix.org";
+static_assert(NoBrowserMessage.ends_with(HomePage));
 
 struct ControlPlace {
     Control control;

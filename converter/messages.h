@@ -9,10 +9,6 @@
 #include "converter/conversion.h"
 #include "converter/keypad.h"
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
-
 #include <string>
 #include <string_view>
 
@@ -26,25 +22,9 @@ inline constexpr std::string_view AmountInPesetasMessage =
     "Este importe está en pesetas: para pasarlo a euros pulse Euro.";
 inline constexpr std::string_view AmountInEurosMessage =
     "Este importe está en euros: para pasarlo a pesetas pulse Pts.";
-// "… admite 1000 caracteres como máximo.", with the display's limit
-// (keypad.h) written into the sentence when compiling.
-inline constexpr std::string_view TooLongLead = "El texto es demasiado largo: la pantalla admite ";
-inline constexpr std::string_view TooLongTail = " caracteres como máximo.";
-inline constexpr std::size_t LimitDigits = [] {
-    std::size_t digits = 1;
-    for (std::size_t n = MaxDisplayLength; n >= 10; n /= 10)
-        ++digits;
-    return digits;
-}();
-inline constexpr auto TooLongText = [] {
-    std::array<char, TooLongLead.size() + LimitDigits + TooLongTail.size()> text{};
-    auto digit = std::copy(TooLongLead.begin(), TooLongLead.end(), text.begin()) + LimitDigits;
-    for (std::size_t n = MaxDisplayLength, i = 0; i < LimitDigits; ++i, n /= 10)
-        *--digit = static_cast<char>('0' + n % 10);
-    std::copy(TooLongTail.begin(), TooLongTail.end(), digit + LimitDigits);
-    return text;
-}();
-inline constexpr std::string_view TooLongMessage{TooLongText.data(), TooLongText.size()};
+// With the display's limit, MaxDisplayLength (keypad.h), in its words.
+inline constexpr std::string_view TooLongMessage =
+    "El texto es demasiado largo: la pantalla admite 1000 caracteres como máximo.";
 
 // The message for a refused conversion, naming the character to blame where
 // there is one: "El carácter «x» en la posición 3 no forma parte de un

@@ -59,11 +59,6 @@ void Notice::withdraw()
     hide();
 }
 
-QString Notice::words() const
-{
-    return isHidden() ? QString() : m_label->text();
-}
-
 bool descriptionChangesAreSpoken()
 {
     return QLibraryInfo::version() >= QVersionNumber(6, 8);

@@ -31,8 +31,6 @@ public:
     void tell(const QString &words);
     // Hides the notice, which then speaks of nothing.
     void withdraw();
-    // What the notice says while it shows.
-    QString words() const;
 
 private:
     QLabel *m_label;

@@ -4,6 +4,7 @@
 #include "about/scheme.h"
 #include "registry/registryfile.h"
 
+#include "tests/registrynames.h"
 #include "tests/aboutwindow.h"
 #include "tests/messagebox.h"
 #include "tests/tempdir.h"
@@ -305,9 +306,8 @@ void AcercadeTest::sysInfoStartsThePathTheRegistryNames()
 {
     QVERIFY(openWindow());
     // Read at the press, not when the window was made.
-    writeRegistry("Windows Registry Editor Version 5.00\n\n"
-                  "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n"
-                  "\"PATH\"=\"/usr/bin/informaci\xC3\xB3n\"\n");
+    writeRegistry("Windows Registry Editor Version 5.00\n\n" + registrynames::section(registrynames::PathKey) + "\""
+                  + registrynames::PathValue + "\"=\"/usr/bin/informaci\xC3\xB3n\"\n");
     QTest::mouseClick(child<QPushButton>("cmdSysInfo"), Qt::LeftButton);
     QCOMPARE(m_started, QStringList{QStringLiteral("/usr/bin/información")});
     QVERIFY(m_messages.isEmpty());

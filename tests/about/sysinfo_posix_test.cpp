@@ -6,6 +6,7 @@
 #include "registry/registryfile.h"
 #include "about/sysinfo.h"
 
+#include "tests/registrynames.h"
 #include "tests/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -99,9 +100,8 @@ TEST(StartSysInfo, StartsARealProgramFoundThroughTheFolderValue)
     const auto marker = dir.path() / "started";
     writeProgram(dir, "MSINFO32.EXE", marker);
     const auto file = dir.write("hklm.reg",
-                                "REGEDIT4\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n"
-                                "\"MSINFO\"=\""
-                                    + dir.path().string() + "\"\n");
+                                "REGEDIT4\n" + registrynames::section(registrynames::FolderKey) + "\""
+                                    + registrynames::FolderValue + "\"=\"" + dir.path().string() + "\"\n");
     std::vector<std::string> messages;
     about::StartSysInfo({[file] { return std::make_unique<registry::RegistryFile>(file); }, platform::fileName,
                          platform::startProgram},

@@ -7,6 +7,7 @@
 #include "platform/process.h"
 #include "about/sysinfo.h"
 
+#include "tests/registrynames.h"
 #include "tests/registrytext.h"
 #include "tests/ruletable.h"
 #include "tests/tempdir.h"
@@ -19,8 +20,8 @@ namespace {
 
 using tests::PrintTo;
 
-const std::string PathKey = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n";
-const std::string FolderKey = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n";
+const std::string PathKey = registrynames::section(registrynames::PathKey);
+const std::string FolderKey = registrynames::section(registrynames::FolderKey);
 const std::string Message = "La información del sistema no está disponible en este momento";
 const std::string Nul(1, '\0');
 
@@ -38,11 +39,11 @@ struct LaunchCase {
 
 std::string folderValue(const std::string &folder)
 {
-    return FolderKey + "\"MSINFO\"=\"" + folder + "\"\n";
+    return FolderKey + "\"" + registrynames::FolderValue + "\"=\"" + folder + "\"\n";
 }
 std::string pathValue(const std::string &path)
 {
-    return PathKey + "\"PATH\"=\"" + path + "\"\n";
+    return PathKey + "\"" + registrynames::PathValue + "\"=\"" + path + "\"\n";
 }
 
 // clang-format off
@@ -66,7 +67,7 @@ const LaunchCase Launches[] = {
      pathValue("@/tool") + folderValue("@") + PathKey + "\"PATH\"=-\n", {"MSINFO32.EXE"}, true,
      {"@/MSINFO32.EXE"}, {"@/MSINFO32.EXE"}, false},
     {"PATH's key deleted by a later line: the folder decides",
-     pathValue("@/tool") + folderValue("@") + "[-HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n",
+     pathValue("@/tool") + folderValue("@") + "[-HKEY_LOCAL_MACHINE\\" + registrynames::PathKey + "]\n",
      {"MSINFO32.EXE"}, true, {"@/MSINFO32.EXE"}, {"@/MSINFO32.EXE"}, false},
     {"PATH too long to read: the folder decides", pathValue(std::string(1100, 'p')) + folderValue("@"),
      {"MSINFO32.EXE"}, true, {"@/MSINFO32.EXE"}, {"@/MSINFO32.EXE"}, false},

@@ -2,45 +2,20 @@
 # SPDX-License-Identifier: MIT
 """Drives Divisalix through AT-SPI, as a screen reader would."""
 import os
-import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-from atspi_tree import application, control, descendants, read_changing
+from a11y import application, control, descendants, fail, press, pump, wait_until, window
 
 # What a screen reader hears of each object: the accessible descriptions it is
 # told of, in order, as (role name, accessible name, new description).
 heard_descriptions = []
 
 
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
 # The About window as screen readers name it: its title, then its two
 # titles, which Orca passes over as too short to be the window's text.
 ABOUT = "Acerca de Divisalia: Divisalia, Versión Beta"
-
-
-def pump():
-    """Lets the events that arrived reach their listeners."""
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
-
-def wait_for(find, what, timeout=20.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        pump()
-        found = read_changing(find)
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    fail("did not see " + what)
 
 
 def description_changed(event):
@@ -50,29 +25,11 @@ def description_changed(event):
     heard_descriptions.append((event.source.getRoleName(), event.source.name, description))
 
 
-def window(app, title):
-    for child in app:
-        if child is not None and child.name == title:
-            return child
-    return None
-
-
 def live(node):
     """`node`, its cached states and children dropped, so that what is read
     of it next comes from the program."""
     node.clear_cache()
     return node
-
-
-def press(win, name):
-    button = control(win, pyatspi.ROLE_PUSH_BUTTON, name)
-    if button is None:
-        fail("no key named " + repr(name))
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if "Press" not in names:
-        fail("key %r offers no Press action: %r" % (name, names))
-    action.doAction(names.index("Press"))
 
 
 def said_by(node):
@@ -97,8 +54,8 @@ def main():
     ready = os.environ.get("DIVISALIX_ATSPI_READY")
     if ready:
         open(ready, "w").close()
-    app = wait_for(application, "the application on the accessibility bus")
-    converter = wait_for(lambda: window(app, "Divisalix"), "the converter window")
+    app = wait_until(application, "the application on the accessibility bus")
+    converter = wait_until(lambda: window(app, "Divisalix"), "the converter window")
     if converter.getRole() != pyatspi.ROLE_FRAME:
         fail("the converter window is a %r, not a frame" % converter.getRoleName())
     roles = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
@@ -108,24 +65,24 @@ def main():
         if key is None or not key.description:
             fail("key %r has no accessible description" % name)
 
-    display = wait_for(lambda: control(converter, pyatspi.ROLE_TEXT, "Pantalla")
-                       or control(converter, pyatspi.ROLE_ENTRY, "Pantalla"), "the display")
+    display = wait_until(lambda: control(converter, pyatspi.ROLE_TEXT, "Pantalla")
+                         or control(converter, pyatspi.ROLE_ENTRY, "Pantalla"), "the display")
     text = display.queryText()
     listener_is_known(converter, display, text)
     # A press action animates the key before it counts, as a click does; each
     # press is waited for in the display before the next, as a person would.
     for key, expected in (("1", "1"), ("0", "10"), ("0", "100"), ("0", "1000"), ("Euro", "6,01")):
         press(converter, key)
-        wait_for(lambda: True if text.getText(0, -1) == expected else None,
-                 "%r in the display after %r" % (expected, key), timeout=5)
+        wait_until(lambda: True if text.getText(0, -1) == expected else None,
+                   "%r in the display after %r" % (expected, key), timeout=5)
     print("display reads", text.getText(0, -1))
     result_is_heard_with_its_unit(display, "6,01 euros")
     press(converter, "Pts")
-    wait_for(lambda: True if text.getText(0, -1) == "999,98" else None, "999,98 in the display", timeout=5)
+    wait_until(lambda: True if text.getText(0, -1) == "999,98" else None, "999,98 in the display", timeout=5)
     result_is_heard_with_its_unit(display, "999,98 pesetas")
 
     press(converter, "Acerca de")
-    about = wait_for(lambda: window(app, ABOUT), "the About window")
+    about = wait_until(lambda: window(app, ABOUT), "the About window")
     every_control_is_named(about, roles | {pyatspi.ROLE_LABEL})
     for name in ("Aceptar", "Info. del sistema...", "https://divisalix.org"):
         if control(about, pyatspi.ROLE_PUSH_BUTTON, name) is None:
@@ -141,8 +98,8 @@ def main():
     # of the tree need not have caught up with a window just opened.
     about_key = control(converter, pyatspi.ROLE_PUSH_BUTTON, "Acerca de")
     press(converter, "Acerca de")
-    wait_for(lambda: None if live(about_key).getState().contains(pyatspi.STATE_PRESSED) else True,
-             "the About key up again after its second press", timeout=5)
+    wait_until(lambda: None if live(about_key).getState().contains(pyatspi.STATE_PRESSED) else True,
+               "the About key up again after its second press", timeout=5)
     about_windows = [w for w in live(app) if w is not None and w.name == ABOUT]
     if len(about_windows) != 1:
         fail("%d About windows after two presses" % len(about_windows))
@@ -161,7 +118,7 @@ def listener_is_known(converter, display, text):
         if time.monotonic() > end:
             fail("no description change heard from the display")
         press(converter, "Euro")
-        wait_for(lambda: True if text.getText(0, -1) == "0" else None, "0 in the display", timeout=5)
+        wait_until(lambda: True if text.getText(0, -1) == "0" else None, "0 in the display", timeout=5)
         stop = time.monotonic() + 1
         while not heard_descriptions and time.monotonic() < stop:
             pump()
@@ -169,13 +126,13 @@ def listener_is_known(converter, display, text):
     if heard_descriptions[-1][2] != "0 euros":
         fail("the empty display converted is described as %r" % heard_descriptions[-1][2])
     display.queryEditableText().setTextContents("")
-    wait_for(lambda: True if text.getText(0, -1) == "" else None, "the display emptied", timeout=5)
+    wait_until(lambda: True if text.getText(0, -1) == "" else None, "the display emptied", timeout=5)
 
 
 def result_is_heard_with_its_unit(display, words):
     """What Orca speaks of the focused display when its description changes."""
-    wait_for(lambda: True if heard_descriptions and heard_descriptions[-1][2] == words else None,
-             "a description change to %r on the display (heard %r)" % (words, heard_descriptions), timeout=5)
+    wait_until(lambda: True if heard_descriptions and heard_descriptions[-1][2] == words else None,
+               "a description change to %r on the display (heard %r)" % (words, heard_descriptions), timeout=5)
     role, name, _ = heard_descriptions[-1]
     if name != "Pantalla":
         fail("%r was told of %s %r, not of the display" % (words, role, name))
@@ -197,9 +154,9 @@ def refusal_is_told_in_spanish(app, converter, text):
     before = text.getText(0, -1)
     for expected in (before + ",", before + ",,"):
         press(converter, ".")
-        wait_for(lambda: True if text.getText(0, -1) == expected else None, repr(expected) + " in the display")
+        wait_until(lambda: True if text.getText(0, -1) == expected else None, repr(expected) + " in the display")
     press(converter, "Euro")
-    box = wait_for(lambda: message_box(app), "a message box with an Aceptar button")
+    box = wait_until(lambda: message_box(app), "a message box with an Aceptar button")
     if box.getRole() != pyatspi.ROLE_ALERT:
         fail("the message box is a %r, not an alert" % box.getRoleName())
     # "999,98,,": the second comma is the seventh character.
@@ -208,7 +165,7 @@ def refusal_is_told_in_spanish(app, converter, text):
     if message not in said:
         fail("the message box does not say %r; it says %r" % (message, said))
     press(box, "Aceptar")
-    wait_for(lambda: True if message_box(app) is None else None, "the message box to close")
+    wait_until(lambda: True if message_box(app) is None else None, "the message box to close")
     if text.getText(0, -1) != before + ",,":
         fail("the refused conversion changed the display to %r" % text.getText(0, -1))
     print("message box ok")

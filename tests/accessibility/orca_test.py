@@ -11,11 +11,10 @@ import itertools
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-from atspi_tree import application, control, read_changing
+from a11y import application, control, fail, key, poll, press, wait_until, window
 
 # Orca's debug log has a line for each utterance, with the voice after it:
 #   Orca 43: 12:00:00.000000 - SPEECH OUTPUT: '6,01 euros.'{'established': False}
@@ -79,8 +78,8 @@ class Orca:
 
     def wait_until_handled(self, event_type, since, timeout=30.0):
         """Once Orca has handled an event of that type, from `since` on."""
-        self.poll(lambda: True if event_type in self.handled[since:] else None,
-                  lambda: "Orca did not handle a %s event" % event_type, timeout)
+        self.read_until(lambda: True if event_type in self.handled[since:] else None,
+                        lambda: "Orca did not handle a %s event" % event_type, timeout)
 
     def mark(self):
         """Where what Orca says next will be."""
@@ -92,44 +91,23 @@ class Orca:
         (a test on the utterance, or the words themselves), once Orca has said
         it."""
         test = words if callable(words) else lambda said: says(said, words)
-        return self.poll(lambda: next((i for i in range(since, len(self.said)) if test(self.said[i])), None),
-                         lambda: "Orca did not say %s; since then it said %r" % (what or repr(words),
-                                                                                  self.said[since:]),
-                         timeout)
+        return self.read_until(lambda: next((i for i in range(since, len(self.said)) if test(self.said[i])), None),
+                               lambda: "Orca did not say %s; since then it said %r" % (what or repr(words),
+                                                                                        self.said[since:]),
+                               timeout)
 
-    def poll(self, found, failure, timeout):
+    def read_until(self, found, failure, timeout):
         """What `found` finds in the log read so far, once Orca has written
-        it: the log is a file, read again every 50 ms until then."""
-        end = time.monotonic() + timeout
-        while True:
+        it: the log is a file, read again until then."""
+        def read_and_find():
             self.read()
-            result = found()
-            if result is not None:
-                return result
-            if time.monotonic() > end:
-                fail(failure())
-            time.sleep(0.05)
+            return found()
+        return poll(read_and_find, failure, timeout)
 
 
 def says(utterance, words):
     """Orca ends an utterance with a full stop where it pauses."""
     return utterance.strip().rstrip(".") == words.rstrip(".")
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def wait_until(condition, what, timeout=30.0):
-    end = time.monotonic() + timeout
-    while True:
-        found = read_changing(condition)
-        if found:
-            return found
-        if time.monotonic() > end:
-            fail("did not see " + what)
-        time.sleep(0.05)
 
 
 def xdotool(*arguments):
@@ -157,10 +135,10 @@ def click_on(orca, node):
 class Converter:
     def __init__(self, orca):
         self.orca = orca
-        self.app = app = wait_until(application, "the application on the accessibility bus")
-        self.window = wait_until(lambda: next((w for w in app if w is not None and w.name == "Divisalix"), None),
-                                 "the converter window")
-        self.display = wait_until(lambda: control(self.window, pyatspi.ROLE_TEXT, "Pantalla"), "the display")
+        self.app = app = wait_until(application, "the application on the accessibility bus", timeout=30)
+        self.window = wait_until(lambda: window(app, "Divisalix"), "the converter window", timeout=30)
+        self.display = wait_until(lambda: control(self.window, pyatspi.ROLE_TEXT, "Pantalla"), "the display",
+                                  timeout=30)
         self.text = self.display.queryText()
         # Where the focus stays in the display, the notice says the result
         # on Qt 6.4. Qt 6.8 tells Orca the display's new description with its
@@ -168,29 +146,16 @@ class Converter:
         toolkit = tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
         self.notices = 0 if toolkit >= (6, 8) else 1
 
-    def key(self, name):
-        key = control(self.window, pyatspi.ROLE_PUSH_BUTTON, name)
-        if key is None:
-            fail("no key named %r" % name)
-        return key
-
     def click(self, name):
         """A click in the middle of the key, where the accessibility bus says
         the key is on the screen."""
-        click_on(self.orca, self.key(name))
+        click_on(self.orca, key(self.window, name))
 
     def click_display(self):
         click_on(self.orca, self.display)
 
-    def press_through_action(self, name):
-        action = self.key(name).queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        if "Press" not in names:
-            fail("key %r offers no Press action: %r" % (name, names))
-        action.doAction(names.index("Press"))
-
     def wait_for_display(self, expected):
-        wait_until(lambda: self.text.getText(0, -1) == expected, "%r in the display" % expected)
+        wait_until(lambda: self.text.getText(0, -1) == expected, "%r in the display" % expected, timeout=30)
 
 
 def mentions(utterance, number):
@@ -300,7 +265,7 @@ def main():
     after_pts = tab_to(orca, "Euro")
     clicked_pts.once(orca, after_pts, converter.notices)
     spaced_euro = convert(orca, lambda: xdotool("key", "space"), "6,01 euros", "Space on Euro")
-    acted_pts = convert(orca, lambda: converter.press_through_action("Pts"), "999,98 pesetas",
+    acted_pts = convert(orca, lambda: press(converter.window, "Pts"), "999,98 pesetas",
                         "the Press action of Pts")
     spaced_euro.once(orca, acted_pts.at, 0, display_presented=True)
 
@@ -346,7 +311,7 @@ def main():
     # the keyboard back, a click in the display does.
     xdotool("key", "Return")
     wait_until(lambda: not any(w is not None and w.getRole() == pyatspi.ROLE_ALERT for w in converter.app),
-               "the message box closed")
+               "the message box closed", timeout=30)
     converter.click_display()
     # What Orca says as the converter comes back: its frame, or the display
     # it gives the focus to; on a loaded machine the one may come without

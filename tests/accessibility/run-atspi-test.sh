@@ -40,7 +40,7 @@ in_background /usr/libexec/at-spi-bus-launcher --launch-immediately
 # The test listens for events as a screen reader does, and is listening
 # before the program starts, as a screen reader started with the session is.
 export DIVISALIX_ATSPI_READY="$xserver_work/listening"
-# -B: the test imports atspi_tree.py beside it, and writes no compiled copy
+# -B: the test imports a11y.py beside it, and writes no compiled copy
 # of it into the source tree.
 /usr/bin/python3 -B "$here/atspi_test.py" &
 test_pid=$!

@@ -59,7 +59,7 @@ wait_for_orca() {
 wait_for_orca
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 in_background "$program" 2>"$xserver_work/program.log"
-# -B: the test imports atspi_tree.py beside it, and writes no compiled copy
+# -B: the test imports a11y.py beside it, and writes no compiled copy
 # of it into the source tree.
 if ! /usr/bin/python3 -B "$here/orca_test.py" "$log"; then
     echo "--- the program's own output:" >&2

@@ -121,8 +121,9 @@ TEST(ContradictionMessages, NameTheKeyByItsCaption)
 
 TEST(TooLongMessage, NamesTheLimit)
 {
-    EXPECT_EQ(converter::TooLongMessage,
-              "El texto es demasiado largo: la pantalla admite 1000 caracteres como máximo.");
+    EXPECT_EQ(converter::TooLongMessage, "El texto es demasiado largo: la pantalla admite "
+                                             + std::to_string(converter::MaxDisplayLength)
+                                             + " caracteres como máximo.");
 }
 
 } // namespace

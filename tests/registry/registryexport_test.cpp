@@ -3,6 +3,7 @@
 #include "about/keyvalue.h"
 #include "registry/registryexport.h"
 
+#include "tests/registrynames.h"
 #include "tests/registrytext.h"
 #include "tests/ruletable.h"
 
@@ -194,12 +195,12 @@ struct KeyExistsCase {
 
 TEST(ReadExportedKey, AKeyExistsWhenItOrAKeyBelowItIsNamed)
 {
-    const std::string file = V5 + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n";
+    const std::string file = V5 + registrynames::section(registrynames::PathKey);
     for (const auto &[rule, key, exists] : {
-             KeyExistsCase{"the key named", "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", true},
+             KeyExistsCase{"the key named", registrynames::PathKey, true},
              KeyExistsCase{"a key above it", "software\\MICROSOFT", true},
              KeyExistsCase{"the root", "", true},
-             KeyExistsCase{"a key below it", "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO\\Sub", false},
+             KeyExistsCase{"a key below it", registrynames::PathKey + "\\Sub", false},
              KeyExistsCase{"a key whose name begins the same", "SOFTWARE\\Micro", false},
              KeyExistsCase{"another key", "SYSTEM", false},
          }) {

@@ -3,6 +3,7 @@
 #include "registry/registrylocation.h"
 #include "registry/registryfile.h"
 
+#include "tests/registrynames.h"
 #include "tests/registrytext.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, RegistryFilePlace,
 TEST(InstalledRegistryFile, NamesHardinfoAsTheSystemInformationProgram)
 {
     registry::RegistryFile registry(DIVISALIX_SOURCE_HKLM_FILE);
-    EXPECT_EQ(registrytext::readText(registry, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH"),
+    EXPECT_EQ(registrytext::readText(registry, registrynames::PathKey, registrynames::PathValue),
               "/usr/bin/hardinfo");
 }
 

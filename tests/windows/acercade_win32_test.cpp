@@ -9,6 +9,7 @@
 // programs in the driver.
 #include "about/acercade_win32.h"
 #include "about/scheme.h"
+#include "tests/registrynames.h"
 #include "tests/registrytext.h"
 #include "tests/ruletable.h"
 
@@ -26,10 +27,10 @@ using about::Control;
 using tests::PrintTo;
 
 const std::string Header = "REGEDIT4\n";
-const std::string PathValue =
-    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n\"PATH\"=\"C:\\\\Tools\\\\msinfo32.exe\"\n";
-const std::string FolderValue =
-    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n\"MSINFO\"=\"C:\\\\Info\"\n";
+const std::string PathValue = registrynames::section(registrynames::PathKey) + "\"" + registrynames::PathValue
+                              + "\"=\"C:\\\\Tools\\\\msinfo32.exe\"\n";
+const std::string FolderValue = registrynames::section(registrynames::FolderKey) + "\"" + registrynames::FolderValue
+                                + "\"=\"C:\\\\Info\"\n";
 
 // What the window asked of its services.
 struct Asked {
@@ -137,7 +138,7 @@ TEST(AboutGetKeyValue, ReadsThroughTheWindowsLauncher)
     Acercade *about = Acercade::open(nullptr, fakeServices(asked, Header + PathValue, {}, true, true));
     std::string keyVal = "held before";
     EXPECT_TRUE(
-        about->GetKeyValue(registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", keyVal));
+        about->GetKeyValue(registry::HkeyLocalMachine, registrynames::PathKey, registrynames::PathValue, keyVal));
     EXPECT_EQ(keyVal, "C:\\Tools\\msinfo32.exe");
     EXPECT_FALSE(about->GetKeyValue(registry::HkeyLocalMachine, "SOFTWARE\\Missing", "PATH", keyVal));
     EXPECT_EQ(keyVal, "");

@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +37,18 @@ std::vector<char> versionRecord()
     return data;
 }
 
-TEST(VersionRecord, FileAndProductVersionAre1000)
+// The project's version, as the build gives it: 1.0.0 is 1,0,0,0 in the
+// record's numbers, and shows as "1.00", the minor number in two digits.
+constexpr DWORD VersionMS = (DIVISALIX_VERSION_MAJOR << 16) | DIVISALIX_VERSION_MINOR;
+constexpr DWORD VersionLS = DIVISALIX_VERSION_PATCH << 16;
+std::string versionShown()
+{
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%d.%02d", DIVISALIX_VERSION_MAJOR, DIVISALIX_VERSION_MINOR);
+    return shown;
+}
+
+TEST(VersionRecord, FileAndProductVersionAreTheProjects)
 {
     auto record = versionRecord();
     ASSERT_FALSE(record.empty());
@@ -43,14 +56,14 @@ TEST(VersionRecord, FileAndProductVersionAre1000)
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueA(record.data(), "\\", reinterpret_cast<void **>(&fixed), &length));
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
-    EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+    EXPECT_EQ(fixed->dwFileVersionMS, VersionMS);
+    EXPECT_EQ(fixed->dwFileVersionLS, VersionLS);
+    EXPECT_EQ(fixed->dwProductVersionMS, VersionMS);
+    EXPECT_EQ(fixed->dwProductVersionLS, VersionLS);
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 }
 
-TEST(VersionRecord, IsSpanishOfSpainAndShows100)
+TEST(VersionRecord, IsSpanishOfSpainAndShowsTheProjectsVersion)
 {
     auto record = versionRecord();
     ASSERT_FALSE(record.empty());
@@ -68,7 +81,7 @@ TEST(VersionRecord, IsSpanishOfSpainAndShows100)
         char *text = nullptr;
         const std::string query = std::string("\\StringFileInfo\\0C0A04E4\\") + name;
         ASSERT_TRUE(VerQueryValueA(record.data(), query.c_str(), reinterpret_cast<void **>(&text), &length)) << name;
-        EXPECT_STREQ(text, "1.00") << name;
+        EXPECT_EQ(std::string(text), versionShown()) << name;
     }
 }
 

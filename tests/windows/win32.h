@@ -6,6 +6,8 @@
 // and files a case of the system-information button sets up.
 #pragma once
 
+#include "tests/registrynames.h"
+
 #include <windows.h>
 
 #include <chrono>
@@ -104,9 +106,9 @@ public:
         if (m_what == Placed::HiddenProbe && !SetFileAttributesA(m_placed.string().c_str(), FILE_ATTRIBUTE_HIDDEN))
             throw std::runtime_error("cannot hide " + m_placed.string());
         if (setup.path)
-            m_pathKey.setText("PATH", withLeadingFolder(setup.path, folder.string()));
+            m_pathKey.setText(registrynames::PathValue.c_str(), withLeadingFolder(setup.path, folder.string()));
         if (setup.folder)
-            m_folderKey.setText("MSINFO", withLeadingFolder(setup.folder, folder.string()));
+            m_folderKey.setText(registrynames::FolderValue.c_str(), withLeadingFolder(setup.folder, folder.string()));
     }
     ~SysInfoPlacement()
     {
@@ -123,6 +125,6 @@ public:
 private:
     std::filesystem::path m_placed;
     Placed m_what;
-    TestKey m_pathKey{"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"};
-    TestKey m_folderKey{"SOFTWARE\\Microsoft\\Shared Tools Location"};
+    TestKey m_pathKey{registrynames::PathKey};
+    TestKey m_folderKey{registrynames::FolderKey};
 };
