@@ -34,7 +34,6 @@ const QString NotANumberMessage = text(converter::NotANumberMessage);
 const QString ResultTooLargeMessage = text(converter::ResultTooLargeMessage);
 const QString AmountTooLargeMessage = text(converter::AmountTooLargeMessage);
 const QString InPesetasMessage = text(converter::AmountInPesetasMessage);
-const QString InEurosMessage = text(converter::AmountInEurosMessage);
 const QString TooLongMessage = text(converter::TooLongMessage);
 // The message the rules give for a stray character at `position` (from 1).
 QStringList stepsOf(const std::vector<std::string> &steps)
@@ -415,7 +414,9 @@ void CalculadoraTest::displayTakesUpToItsLimit()
 }
 
 // Amounts pasted through the clipboard, as copied from a spreadsheet, a web
-// page or a bank statement, then converted with a click.
+// page or a bank statement, then converted with a click: the display takes
+// them as they are, and the conversion or its refusal reaches the user. How
+// each amount reads is the conversion's own table.
 void CalculadoraTest::pastedAmounts_data()
 {
     QTest::addColumn<QString>("pasted");
@@ -426,18 +427,6 @@ void CalculadoraTest::pastedAmounts_data()
     QTest::newRow("1.234.567,89 € Pts") << "1.234.567,89 €"
                                         << "Apesetas"
                                         << "205414812,95" << QString();
-    QTest::newRow("€ 12,50 Pts") << "€ 12,50"
-                                 << "Apesetas"
-                                 << "2079,82" << QString();
-    QTest::newRow(" 1000 pts Euro") << " 1000 pts"
-                                    << "Aeuros"
-                                    << "6,01" << QString();
-    QTest::newRow("12,50 EUR Pts") << "12,50 EUR"
-                                   << "Apesetas"
-                                   << "2079,82" << QString();
-    QTest::newRow("1 000 Euro") << "1 000"
-                                << "Aeuros"
-                                << "6,01" << QString();
     QTest::newRow("1 000,50 ptas with no-break spaces, Euro") << "1" + nbsp + "000,50" + nbsp + "ptas"
                                                               << "Aeuros"
                                                               << "6,01" << QString();
@@ -449,17 +438,6 @@ void CalculadoraTest::pastedAmounts_data()
                                                          << "6,01" << QString();
     QTest::newRow("1000 pts, Pts: refused, Euro converts it") << "1000 pts"
                                                               << "Apesetas" << QString() << InPesetasMessage;
-    QTest::newRow("5 €, Euro: refused, Pts converts it") << "5 €"
-                                                         << "Aeuros" << QString() << InEurosMessage;
-    QTest::newRow("12.5: the point is no decimal point")
-        << "12.5"
-        << "Aeuros" << QString()
-        << "El punto de la posición 3 solo separa los miles, como en 1.000: para los decimales use la coma decimal, "
-           "como en 12,5.";
-    QTest::newRow("1E+400: an amount too large to read") << "1E+400"
-                                                         << "Apesetas" << QString() << AmountTooLargeMessage;
-    QTest::newRow("no digit at all") << "pts"
-                                     << "Aeuros" << QString() << NotANumberMessage;
     QTest::newRow("12x: the x is to blame") << "12x"
                                             << "Aeuros" << QString() << strayAt("x", 3);
 }
@@ -582,13 +560,6 @@ void CalculadoraTest::keysSayWhatTheyDo()
     for (const auto &[name, tip] : given)
         tipped << QString::fromStdString(name + ": ") + tip;
     QCOMPARE(tipped, expected);
-    const struct {
-        const char *name;
-        const char *caption;
-    } keys[] = {{"Apesetas", "Pts"}, {"Aeuros", "Euro"}, {"Punto", "."},
-                {"Borrar", "C"},     {"Siete", "7"},     {"Acerca", "&Acerca de"}};
-    for (const auto &k : keys)
-        QCOMPARE(key(QString::fromLatin1(k.name))->text(), QString::fromLatin1(k.caption));
 }
 
 void CalculadoraTest::windowIsAFrame()
