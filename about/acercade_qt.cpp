@@ -202,7 +202,7 @@ void Acercade::placeBesideOwner(const QWidget *owner)
     const QSize frame = size() + (ownerFrame.size() - owner->size());
     const QRect screen = owner->screen()->availableGeometry();
     move(widgets_qt::toQPoint(about::placeBeside(widgets_qt::screenRect(ownerFrame), {frame.width(), frame.height()},
-                                              widgets_qt::screenRect(screen))));
+                                                 widgets_qt::screenRect(screen))));
 }
 
 void Acercade::takeColours()

@@ -13,11 +13,9 @@ namespace {
 std::string findProgram(registry::Registry &keys, const SysInfoServices &services)
 {
     std::string path;
-    if (GetKeyValue(keys, registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
-                    path))
+    if (GetKeyValue(keys, registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", path))
         return platform::isFullPath(path) ? path : std::string{};
-    if (!GetKeyValue(keys, registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location",
-                     "MSINFO", path))
+    if (!GetKeyValue(keys, registry::HkeyLocalMachine, "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", path))
         return {};
     const std::string program = path + platform::pathSeparator() + "MSINFO32.EXE";
     if (!platform::isFullPath(program) || services.fileName(program).empty())

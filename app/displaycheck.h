@@ -17,9 +17,9 @@ namespace app {
 // What the environment and the command line say about the display; an unset
 // variable is empty.
 struct DisplayNames {
-    std::string x11;        // DISPLAY
-    std::string wayland;    // WAYLAND_DISPLAY: a socket name in runtimeDir, or an absolute path
-    std::string runtimeDir; // XDG_RUNTIME_DIR
+    std::string x11;            // DISPLAY
+    std::string wayland;        // WAYLAND_DISPLAY: a socket name in runtimeDir, or an absolute path
+    std::string runtimeDir;     // XDG_RUNTIME_DIR
     bool platformGiven = false; // QT_QPA_PLATFORM or -platform: Qt is told which, and the program
                                 // does not look (offscreen, say, needs no display)
 

@@ -53,7 +53,7 @@ Calculadora::Calculadora(QWidget *parent)
     Display->setObjectName(fromUtf8(converter::DisplayPlace.name));
     Display->setGeometry(widgets_qt::toPixels(converter::DisplayPlace.place));
     widgets_qt::limitLength(Display, converter::fitsDisplay, converter::MaxDisplayLength,
-                         [this] { refuse(converter::TooLongMessage); });
+                            [this] { refuse(converter::TooLongMessage); });
     widgets_qt::takeAmountKeys(Display, QChar::fromLatin1(converter::DecimalSeparator));
     Display->setAccessibleName(fromUtf8(converter::DisplayPlace.accessibleName));
     Display->setAccessibleDescription(fromUtf8(converter::DisplayPlace.description));
@@ -206,7 +206,7 @@ QPoint Calculadora::refusalPlace(QSize box) const
     // the converter's, from the same window manager, stands in for it.
     const QSize frame = box + (frameGeometry().size() - size());
     const QRect display(Display->mapToGlobal(QPoint(0, 0)), Display->size());
-    return widgets_qt::toQPoint(converter::placeRefusal(widgets_qt::screenRect(frameGeometry()), widgets_qt::screenRect(display),
-                                                     frame.width(), frame.height(),
-                                                     widgets_qt::screenRect(screen()->availableGeometry())));
+    return widgets_qt::toQPoint(converter::placeRefusal(widgets_qt::screenRect(frameGeometry()),
+                                                        widgets_qt::screenRect(display), frame.width(), frame.height(),
+                                                        widgets_qt::screenRect(screen()->availableGeometry())));
 }

@@ -72,9 +72,8 @@ void Calculadora::makeControls()
             widgets_win32::takeAmountKeys(Display, wchar_t(converter::DecimalSeparator));
             // What Ctrl+Z brings back is said as a result is: a conversion
             // undone gives the amount back, which the user wants to hear.
-            widgets_win32::tellUndo(Display, [this](const std::wstring &text) {
-                announce(widgets_win32::utf8(text), false);
-            });
+            widgets_win32::tellUndo(Display,
+                                    [this](const std::wstring &text) { announce(widgets_win32::utf8(text), false); });
             // A text box is named by the label before it, and this one has none.
             widgets_win32::describeForScreenReaders(Display, converter::DisplayPlace.accessibleName,
                                                     converter::DisplayPlace.description);

@@ -45,16 +45,26 @@ KeyOutcome pressKey(Key key, std::string_view display)
 {
     const std::string text(display);
     switch (key) {
-    case Key::Cero: return showing(text + '0');
-    case Key::Uno: return showing(text + '1');
-    case Key::Dos: return showing(text + '2');
-    case Key::Tres: return showing(text + '3');
-    case Key::Cuatro: return showing(text + '4');
-    case Key::Cinco: return showing(text + '5');
-    case Key::Seis: return showing(text + '6');
-    case Key::Siete: return showing(text + '7');
-    case Key::Ocho: return showing(text + '8');
-    case Key::Nueve: return showing(text + '9');
+    case Key::Cero:
+        return showing(text + '0');
+    case Key::Uno:
+        return showing(text + '1');
+    case Key::Dos:
+        return showing(text + '2');
+    case Key::Tres:
+        return showing(text + '3');
+    case Key::Cuatro:
+        return showing(text + '4');
+    case Key::Cinco:
+        return showing(text + '5');
+    case Key::Seis:
+        return showing(text + '6');
+    case Key::Siete:
+        return showing(text + '7');
+    case Key::Ocho:
+        return showing(text + '8');
+    case Key::Nueve:
+        return showing(text + '9');
     case Key::Punto:
         // The caption is a point, but the key writes the decimal comma the
         // converter reads and writes.

@@ -65,7 +65,7 @@ bool startProgram(const std::string &path)
 
 std::string fileName(const std::string &path)
 {
-    struct stat info {};
+    struct stat info = {};
     if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
     const auto slash = path.find_last_of('/');

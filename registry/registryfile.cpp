@@ -42,7 +42,7 @@ std::optional<std::string> readRegistryFile(const std::filesystem::path &file)
     // (a terminal opened by a session leader becomes its controlling terminal,
     // and closing that terminal would then end the program), so the path is
     // looked at first.
-    struct stat seen {};
+    struct stat seen = {};
     if (stat(file.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode))
         return std::nullopt;
     // Then one opening that never waits and never takes a terminal, and every
@@ -52,7 +52,7 @@ std::optional<std::string> readRegistryFile(const std::filesystem::path &file)
     const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    struct stat info {};
+    struct stat info = {};
     std::optional<std::string> contents;
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && sameFile(seen, info)
         && static_cast<std::uintmax_t>(info.st_size) <= RegistryFile::MaxFileSize)

@@ -22,10 +22,13 @@ template <class ParamType> struct TestParamInfo; // GoogleTest's, in its tests
 
 namespace tests {
 
+// The releases' clang-format versions lay a requirement out each its own way.
+// clang-format off
 template <typename Case>
 concept RuleCase = requires(const Case &c) {
     { c.rule } -> std::convertible_to<std::string_view>;
 };
+// clang-format on
 
 // The row's name for GoogleTest: its rule with every other character than a
 // letter or digit as "_", and its place in the table, which keeps it unique.

@@ -103,9 +103,9 @@ TEST(StartSysInfo, StartsARealProgramFoundThroughTheFolderValue)
                                 "REGEDIT4\n" + registrynames::section(registrynames::FolderKey) + "\""
                                     + registrynames::FolderValue + "\"=\"" + dir.path().string() + "\"\n");
     std::vector<std::string> messages;
-    about::StartSysInfo({[file] { return std::make_unique<registry::RegistryFile>(file); }, platform::fileName,
-                         platform::startProgram},
-                        [&](const std::string &m) { messages.push_back(m); });
+    about::StartSysInfo(
+        {[file] { return std::make_unique<registry::RegistryFile>(file); }, platform::fileName, platform::startProgram},
+        [&](const std::string &m) { messages.push_back(m); });
     EXPECT_TRUE(appears(marker));
     EXPECT_TRUE(messages.empty());
 }
@@ -132,7 +132,9 @@ namespace {
 class AdoptedDescendants
 {
 public:
-    AdoptedDescendants() : m_adopting(prctl(PR_SET_CHILD_SUBREAPER, 1) == 0) {}
+    AdoptedDescendants()
+        : m_adopting(prctl(PR_SET_CHILD_SUBREAPER, 1) == 0)
+    {}
     ~AdoptedDescendants() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
     AdoptedDescendants(const AdoptedDescendants &) = delete;
     AdoptedDescendants &operator=(const AdoptedDescendants &) = delete;

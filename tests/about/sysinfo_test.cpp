@@ -117,22 +117,21 @@ TEST_P(LaunchTable, StartsTheToolOrShowsTheOneMessage)
     std::string escapedFolder = registrytext::quoted(folder);
     escapedFolder = escapedFolder.substr(1, escapedFolder.size() - 2);
     const registry::RegistryStore store = registrytext::storeOf("Windows Registry Editor Version 5.00\n\n"
-                                          + withFolderAndSeparators(c.registry, escapedFolder));
+                                                                + withFolderAndSeparators(c.registry, escapedFolder));
 
     std::vector<std::string> tested, started, messages;
-    about::StartSysInfo(
-        {
-            [&] { return std::make_unique<registry::RegistryStore>(store); },
-            [&](const std::string &path) {
-                tested.push_back(path);
-                return platform::fileName(path);
-            },
-            [&](const std::string &path) {
-                started.push_back(path);
-                return c.startWorks;
-            },
-        },
-        [&](const std::string &message) { messages.push_back(message); });
+    about::StartSysInfo({
+                            [&] { return std::make_unique<registry::RegistryStore>(store); },
+                            [&](const std::string &path) {
+                                tested.push_back(path);
+                                return platform::fileName(path);
+                            },
+                            [&](const std::string &path) {
+                                started.push_back(path);
+                                return c.startWorks;
+                            },
+                        },
+                        [&](const std::string &message) { messages.push_back(message); });
 
     EXPECT_EQ(tested, withFolderAndSeparators(c.tested, folder)) << c.rule;
     EXPECT_EQ(started, withFolderAndSeparators(c.started, folder)) << c.rule;

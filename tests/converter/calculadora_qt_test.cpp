@@ -424,11 +424,11 @@ void CalculadoraTest::pastedAmounts_data()
     QTest::addColumn<QString>("expected"); // the new display
     QTest::addColumn<QString>("message");  // or the refusal
     const QString nbsp(QChar(0x00A0));
+    const QString noBreakSpaced = "1" + nbsp + "000,50" + nbsp + "ptas";
     QTest::newRow("1.234.567,89 € Pts") << "1.234.567,89 €"
                                         << "Apesetas"
                                         << "205414812,95" << QString();
-    QTest::newRow("1 000,50 ptas with no-break spaces, Euro") << "1" + nbsp + "000,50" + nbsp + "ptas"
-                                                              << "Aeuros"
+    QTest::newRow("1 000,50 ptas with no-break spaces, Euro") << noBreakSpaced << "Aeuros"
                                                               << "6,01" << QString();
     QTest::newRow("a spreadsheet cell with its line end, Euro") << "1000\n"
                                                                 << "Aeuros"

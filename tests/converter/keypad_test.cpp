@@ -121,9 +121,9 @@ TEST(ContradictionMessages, NameTheKeyByItsCaption)
 
 TEST(TooLongMessage, NamesTheLimit)
 {
-    EXPECT_EQ(converter::TooLongMessage, "El texto es demasiado largo: la pantalla admite "
-                                             + std::to_string(converter::MaxDisplayLength)
-                                             + " caracteres como máximo.");
+    EXPECT_EQ(converter::TooLongMessage,
+              "El texto es demasiado largo: la pantalla admite " + std::to_string(converter::MaxDisplayLength)
+                  + " caracteres como máximo.");
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 namespace {
 
 using converter::ScreenPoint;
-using tests::PrintTo;
 using converter::ScreenRect;
+using tests::PrintTo;
 
 // A 1280 × 1024 screen with a 40-pixel panel at the bottom; the converter's
 // frame is 333 × 280 and its display 137 × 25, 16 pixels into the client

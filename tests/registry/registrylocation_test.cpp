@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, RegistryFilePlace,
 TEST(InstalledRegistryFile, NamesHardinfoAsTheSystemInformationProgram)
 {
     registry::RegistryFile registry(DIVISALIX_SOURCE_HKLM_FILE);
-    EXPECT_EQ(registrytext::readText(registry, registrynames::PathKey, registrynames::PathValue),
-              "/usr/bin/hardinfo");
+    EXPECT_EQ(registrytext::readText(registry, registrynames::PathKey, registrynames::PathValue), "/usr/bin/hardinfo");
 }
 
 } // namespace

@@ -231,8 +231,8 @@ std::size_t descriptionChanges(const std::vector<Event> &events)
 
 // A click and Space on a key each tell the result once: the key takes the
 // focus and gives it back to the display, whose description is then the
-// result. (Wine's accessible buttons have no default action to press.) No description change follows, which a screen reader would speak
-// again; and typing after the result tells nothing of the description.
+// result. (Wine's accessible buttons have no default action to press.) No description change follows, which a screen
+// reader would speak again; and typing after the result tells nothing of the description.
 TEST_F(Accessibility, EachResultIsToldOnceHoweverItsKeyIsPressed)
 {
     Divisalix program;

@@ -28,9 +28,9 @@ using tests::PrintTo;
 
 const std::string Header = "REGEDIT4\n";
 const std::string PathValue = registrynames::section(registrynames::PathKey) + "\"" + registrynames::PathValue
-                              + "\"=\"C:\\\\Tools\\\\msinfo32.exe\"\n";
-const std::string FolderValue = registrynames::section(registrynames::FolderKey) + "\"" + registrynames::FolderValue
-                                + "\"=\"C:\\\\Info\"\n";
+    + "\"=\"C:\\\\Tools\\\\msinfo32.exe\"\n";
+const std::string FolderValue =
+    registrynames::section(registrynames::FolderKey) + "\"" + registrynames::FolderValue + "\"=\"C:\\\\Info\"\n";
 
 // What the window asked of its services.
 struct Asked {

@@ -26,8 +26,8 @@ namespace {
 using driven::Divisalix;
 using driven::focused;
 using driven::Message;
-using tests::PrintTo;
 using driven::text;
+using tests::PrintTo;
 using widgets_win32::utf8;
 using widgets_win32::wide;
 
@@ -95,7 +95,8 @@ TEST_P(KeyCases, LeaveTheDisplayAndTellTheUser)
     EXPECT_EQ(program.bells(), expected.size()) << c.rule;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)), tests::ruleName<KeyCase>);
+INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)),
+                         tests::ruleName<KeyCase>);
 
 // The input marker is the driver's: started as a user starts it, the
 // program counts no marker and answers no query for the count.
@@ -457,8 +458,7 @@ TEST_P(DisplayLimit, TakesUpToItsLimitAndRefusesTheRestWhole)
     }
     run(program, c.steps);
     EXPECT_EQ(utf8(text(program.display())), c.after.value_or(c.start)) << c.rule;
-    EXPECT_EQ(program.takeMessages(), c.after ? std::vector<Message>{} : refusal(converter::TooLongMessage))
-        << c.rule;
+    EXPECT_EQ(program.takeMessages(), c.after ? std::vector<Message>{} : refusal(converter::TooLongMessage)) << c.rule;
     EXPECT_EQ(program.bells(), c.after ? 0u : 1u) << c.rule;
 }
 

@@ -23,8 +23,7 @@ namespace fs = std::filesystem;
 
 // Each DLL the program loads by name once it runs: for screen readers
 // (Active Accessibility, COM, UI Automation's notification).
-const std::vector<std::wstring> LoadedByName = {L"oleacc.dll", L"ole32.dll", L"oleaut32.dll",
-                                                 L"uiautomationcore.dll"};
+const std::vector<std::wstring> LoadedByName = {L"oleacc.dll", L"ole32.dll", L"oleaut32.dll", L"uiautomationcore.dll"};
 
 fs::path plantedDll()
 {
@@ -58,8 +57,8 @@ TEST(PlantedDlls, AreNotLoadedBesideTheProgram)
         // COM; a conversion's announcement, UI Automation.
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         IAccessible *object = nullptr;
-        ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(program.display(), DWORD(OBJID_CLIENT),
-                                                         __uuidof(IAccessible), reinterpret_cast<void **>(&object))));
+        ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(program.display(), DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                                         reinterpret_cast<void **>(&object))));
         VARIANT self{};
         self.vt = VT_I4;
         self.lVal = CHILDID_SELF;
