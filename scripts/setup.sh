@@ -32,8 +32,9 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10
 # the program on Wayland, Xvfb on X11. Orca listens to the program as a
 # screen reader user's would (procps's pgrep finds another Orca of the user's
 # first, as Orca itself does), and xdotool clicks and types as the user does.
+# clang-format checks that the sources keep the tree's format (.clang-format).
 TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file lintian man-db
-               xvfb x11-utils weston dbus-daemon at-spi2-core python3-pyatspi orca procps xdotool)
+               xvfb x11-utils weston dbus-daemon at-spi2-core python3-pyatspi orca procps xdotool clang-format)
 # The Windows side is cross-built and tested under Wine, on an X server of
 # its own; imagemagick turns the pictures into the bitmaps and icon that the
 # Windows program carries, and wixl builds its installer, which the tests
