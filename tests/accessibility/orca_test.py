@@ -284,8 +284,7 @@ def main():
     orca.wait_for("999,9855", since, "the display's new text after Space on 5")
 
     # Ctrl+Z after a result brings back the amount, and Orca says it.
-    tab_to(orca, "Euro")
-    convert(orca, lambda: xdotool("key", "space"), "6,01 euros", "Space on Euro after 999,9855")
+    convert(orca, lambda: converter.click("Euro"), "6,01 euros", "a click on Euro after 999,9855")
     since = orca.mark()
     xdotool("key", "ctrl+z")
     converter.wait_for_display("999,9855")
