@@ -15,7 +15,7 @@
 #include "widgets_qt/convert.h"
 #include "widgets_qt/lineedit.h"
 #include "widgets_qt/message_qt.h"
-#include "widgets_qt/notice.h"
+#include "widgets_qt/resultteller_qt.h"
 #include "widgets_qt/taborder_qt.h"
 #include "widgets_qt/windowflags.h"
 
@@ -57,14 +57,10 @@ Calculadora::Calculadora(QWidget *parent)
     widgets_qt::takeAmountKeys(Display, QChar::fromLatin1(converter::DecimalSeparator));
     Display->setAccessibleName(fromUtf8(converter::DisplayPlace.accessibleName));
     Display->setAccessibleDescription(fromUtf8(converter::DisplayPlace.description));
-    connect(Display, &QLineEdit::textChanged, this, &Calculadora::displayChanged);
 
     makeKeys();
     connectKeys();
-    m_notice = new widgets_qt::Notice(this);
-    // What Ctrl+Z brings back is said as a result is: a conversion undone
-    // gives the amount back, which the user wants to hear.
-    widgets_qt::tellUndo(Display, [this](const QString &text) { m_notice->tell(text); });
+    m_results = new widgets_qt::ResultTeller(Display);
     Display->setFocus();
 }
 
@@ -151,52 +147,13 @@ void Calculadora::keyPressed(Key key, bool focusReturns)
     // Written as the user's own edit, so that Ctrl+Z brings back what a key
     // replaced: a conversion in the wrong direction loses no amount.
     const QString shown = QString::fromStdString(*outcome.display);
-    if (outcome.announcement.empty()) {
+    if (outcome.announcement.empty())
         widgets_qt::writeAsEdit(Display, shown);
-    } else {
-        m_announced.clear(); // the description changes once, to the new result
-        // The result is told with its unit; the caret's move to its end, told
-        // after a click, would have the bare number read as well.
-        const widgets_qt::CaretMovesUntold untold(Display);
-        widgets_qt::writeAsEdit(Display, shown);
-    }
+    else
+        m_results->showResult(shown, QString::fromStdString(outcome.announcement), focusReturns);
     if (outcome.fields) {
         Cantidad = outcome.fields->Cantidad;
         Resultado = outcome.fields->Resultado;
-    }
-    if (!outcome.announcement.empty())
-        announce(QString::fromStdString(outcome.announcement), focusReturns);
-}
-
-void Calculadora::announce(const QString &words, bool focusReturns)
-{
-    // Qt 6.4 has no announcement event: the display's description carries
-    // the result with its unit, read whenever a screen reader presents the
-    // display, as it does when the focus comes back to it from a key.
-    m_announced = Display->text();
-    if (Display->accessibleDescription() == words) {
-        QAccessibleEvent changed(Display, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
-    Display->setAccessibleDescription(words);
-    // With the focus staying in the display, Qt 6.4 tells of the
-    // description's change without the new text, which Orca 43 does not
-    // speak: the notice says the result then, and only then, so that it is
-    // never heard twice. Qt 6.8 tells the text, and Orca 48 speaks it.
-    if (focusReturns || widgets_qt::descriptionChangesAreSpoken())
-        m_notice->withdraw();
-    else
-        m_notice->tell(words);
-}
-
-void Calculadora::displayChanged(const QString &text)
-{
-    // Once the result is edited, neither the description nor the notice
-    // speaks of it.
-    if (!m_announced.isNull() && text != m_announced) {
-        m_announced = QString();
-        Display->setAccessibleDescription(fromUtf8(converter::DisplayPlace.description));
-        m_notice->withdraw();
     }
 }
 

@@ -8,9 +8,9 @@
 // keys never take the focus from the display but by Tab. A refused key or
 // edit changes nothing; the window beeps and says why, in a message box that
 // leaves the display in sight (refusalplace.h). A screen reader hears each
-// result with its unit, once, wherever the focus was: from the display's
-// description, or from a notice (widgets_qt/notice.h). Opening the About window
-// is left to whoever listens to acercaPressed().
+// result with its unit, once, wherever the focus was
+// (widgets_qt/resultteller_qt.h). Opening the About window is left to
+// whoever listens to acercaPressed().
 #pragma once
 
 #include "converter/calculadoraform.h"
@@ -27,7 +27,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace widgets_qt {
-class Notice;
+class ResultTeller;
 }
 
 class Calculadora : public QWidget
@@ -65,8 +65,6 @@ private:
     // focusReturns: the key had the focus (Space after Tab), and the display
     // takes it back.
     void keyPressed(Key key, bool focusReturns);
-    void announce(const QString &words, bool focusReturns);
-    void displayChanged(const QString &text);
     QPoint refusalPlace(QSize frame) const;
     QPushButton *key(Key k) const { return m_keys[static_cast<std::size_t>(k)]; }
 
@@ -75,8 +73,7 @@ private:
     QPixmap m_background; // chosen at the first paint, for that screen's density
     ErrorReporter m_reportError;
     Beeper m_beep;
-    QString m_announced; // the display text that the display's description speaks of
-    widgets_qt::Notice *m_notice = nullptr;
+    widgets_qt::ResultTeller *m_results = nullptr; // owned by the display
 
     double Cantidad = 0.0;
     double Resultado = 0.0;

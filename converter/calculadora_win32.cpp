@@ -7,11 +7,11 @@
 #include "converter/numbertext.h"
 #include "converter/refusalplace.h"
 #include "widgets_win32/accessible.h"
-#include "widgets_win32/announce.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/edit.h"
 #include "widgets_win32/focus.h"
 #include "widgets_win32/message_win32.h"
+#include "widgets_win32/resultteller_win32.h"
 #include "widgets_win32/text.h"
 #include "widgets_win32/tooltips.h"
 
@@ -33,7 +33,6 @@ constexpr UINT RefusedEdit = WM_APP + 1;
 Calculadora::Calculadora(std::function<void(HWND)> acercaPressed)
     : m_acercaPressed(std::move(acercaPressed))
     , m_beep(widgets_win32::warningBeep)
-    , m_announce(widgets_win32::announce)
 {
     m_reportError = [this](HWND window, std::string_view message) {
         widgets_win32::showWarning(window, message, [this](SIZE box) { return refusalPlace(box); });
@@ -70,13 +69,10 @@ void Calculadora::makeControls()
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
                                       m_window, reinterpret_cast<HMENU>(DisplayId), instance, nullptr);
             widgets_win32::takeAmountKeys(Display, wchar_t(converter::DecimalSeparator));
-            // What Ctrl+Z brings back is said as a result is: a conversion
-            // undone gives the amount back, which the user wants to hear.
-            widgets_win32::tellUndo(Display,
-                                    [this](const std::wstring &text) { announce(widgets_win32::utf8(text), false); });
             // A text box is named by the label before it, and this one has none.
             widgets_win32::describeForScreenReaders(Display, converter::DisplayPlace.accessibleName,
                                                     converter::DisplayPlace.description);
+            m_results = new widgets_win32::ResultTeller(Display, converter::DisplayPlace.description);
             continue;
         }
         const converter::KeyPlace &k = *stop.key;
@@ -195,28 +191,13 @@ void Calculadora::displayChanged()
     case widgets_win32::LengthLimit::Change::Kept:
         break;
     }
-    // Once the result is edited, the description no longer speaks of it.
-    if (!m_announced.empty() && m_lengthLimit.text() != m_announced) {
-        m_announced.clear();
-        widgets_win32::changeAccessibleDescription(Display, converter::DisplayPlace.description,
-                                                   widgets_win32::Change::Untold);
-    }
+    m_results->edited(m_lengthLimit.text());
 }
 
 void Calculadora::refuse(std::string_view message)
 {
     m_beep();
     m_reportError(m_window, message);
-}
-
-void Calculadora::announce(std::string_view words, bool focusReturns)
-{
-    // Told once (widgets_win32/accessible.h): by the focus coming back to
-    // the display, or else by the announcement, or else by the change.
-    using widgets_win32::Change;
-    m_announced = widgets_win32::windowText(Display);
-    const bool told = focusReturns || m_announce(Display, words);
-    widgets_win32::changeAccessibleDescription(Display, words, told ? Change::Untold : Change::Told);
 }
 
 POINT Calculadora::refusalPlace(SIZE box) const
@@ -241,18 +222,15 @@ void Calculadora::keyPressed(Key key, bool focusReturns)
         refuse(outcome.refusal);
         return;
     }
-    // Written as an edit of the user's, not set, so that Ctrl+Z brings back
-    // what a key replaced: a conversion in the wrong direction loses no
-    // amount. The caret ends after the text, as after typing it.
+    // Written as the user's own edit, so that Ctrl+Z brings back what a key
+    // replaced: a conversion in the wrong direction loses no amount.
     const std::wstring shown = wide(*outcome.display);
-    if (!outcome.announcement.empty())
-        m_announced.clear(); // the description changes once, to the new result
-    SendMessageW(Display, EM_SETSEL, 0, -1);
-    SendMessageW(Display, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
+    if (outcome.announcement.empty())
+        widgets_win32::writeAsEdit(Display, shown);
+    else
+        m_results->showResult(shown, outcome.announcement, focusReturns);
     if (outcome.fields) {
         Cantidad = outcome.fields->Cantidad;
         Resultado = outcome.fields->Resultado;
     }
-    if (!outcome.announcement.empty())
-        announce(outcome.announcement, focusReturns);
 }

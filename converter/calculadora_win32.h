@@ -7,8 +7,8 @@
 // writes back what they return as an undoable edit, and keeps the last
 // conversion's amount and result. After a key the display has the focus
 // again; the keys that need it tell what they do in a tooltip and to screen
-// readers, and after a conversion the display's description is the result
-// with its unit, told to screen readers once (widgets_win32/accessible.h).
+// readers, and a screen reader hears each result with its unit, once
+// (widgets_win32/resultteller_win32.h).
 // A refused key or edit changes nothing; the window beeps once and says
 // why, in a box that leaves the display in sight.
 // Opening the About window is left to the function given at creation.
@@ -19,6 +19,7 @@
 #include "widgets_win32/edit.h"
 #include "widgets_win32/font.h"
 #include "widgets_win32/picture.h"
+#include "widgets_win32/resultteller_win32.h"
 #include "widgets_win32/window.h"
 
 #include <windows.h>
@@ -50,13 +51,14 @@ public:
     // The window's links to the user's senses, replaceable so that tests
     // count what is heard instead of hearing it: the sound of a refusal, the
     // box that says why, and the announcement of a conversion's result,
-    // which says whether the system made it (widgets_win32/accessible.h).
+    // which says whether the system made it
+    // (widgets_win32/resultteller_win32.h).
     using Beeper = std::function<void()>;
     using ErrorReporter = std::function<void(HWND window, std::string_view message)>;
-    using Announcer = std::function<bool(HWND display, std::string_view words)>;
+    using Announcer = widgets_win32::ResultTeller::Announcer;
     void setBeeper(Beeper beeper) { m_beep = std::move(beeper); }
     void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
-    void setAnnouncer(Announcer announcer) { m_announce = std::move(announcer); }
+    void setAnnouncer(Announcer announcer) { m_results->setAnnouncer(std::move(announcer)); }
 
     // Whether the message loop should keep `message` from the dialog
     // keyboard handling: Enter and Esc press nothing in this window.
@@ -72,7 +74,6 @@ private:
     // focusReturns: the key had the focus, and gives it back to the display.
     void keyPressed(Key key, bool focusReturns);
     void refuse(std::string_view message);
-    void announce(std::string_view words, bool focusReturns);
     POINT refusalPlace(SIZE box) const;
 
     HWND Display = nullptr;
@@ -84,10 +85,7 @@ private:
     std::function<void(HWND)> m_acercaPressed;
     Beeper m_beep;
     ErrorReporter m_reportError;
-    Announcer m_announce;
-    // The display text that the display's description speaks of, while it
-    // is a result; empty otherwise.
-    std::wstring m_announced;
+    widgets_win32::ResultTeller *m_results = nullptr; // owned by the display
     widgets_win32::LengthLimit m_lengthLimit{converter::fitsDisplay};
 
     double Cantidad = 0.0;

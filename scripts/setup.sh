@@ -33,7 +33,8 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10
 # screen reader user's would (procps's pgrep finds another Orca of the user's
 # first, as Orca itself does), and xdotool clicks and types as the user does.
 # clang-format checks that the sources keep the tree's format (.clang-format).
-TEST_PACKAGES=(googletest libgtest-dev desktop-file-utils appstream dpkg-dev file lintian man-db
+# qt6-base-private-dev lets the window test turn on accessibility offscreen.
+TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream dpkg-dev file lintian man-db
                xvfb x11-utils weston dbus-daemon at-spi2-core python3-pyatspi orca procps xdotool clang-format)
 # The Windows side is cross-built and tested under Wine, on an X server of
 # its own; imagemagick turns the pictures into the bitmaps and icon that the

@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace widgets_qt {
@@ -130,51 +129,7 @@ QAccessibleInterface *wholeTextAccessible(const QString &, QObject *object)
     return nullptr;
 }
 
-class UndoTeller : public QObject
-{
-public:
-    UndoTeller(QLineEdit *edit, std::function<void(const QString &text)> undone)
-        : QObject(edit)
-        , m_undone(std::move(undone))
-    {}
-
-protected:
-    // The edit's own undo and redo, as its keys would have them, followed by
-    // the text they leave.
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool undo = key->matches(QKeySequence::Undo);
-        if (!undo && !key->matches(QKeySequence::Redo))
-            return false;
-        auto *edit = static_cast<QLineEdit *>(watched);
-        if (edit->isReadOnly())
-            return true;
-        const QString before = edit->text();
-        if (undo)
-            edit->undo();
-        else
-            edit->redo();
-        if (edit->text() != before) {
-            QAccessibleTextUpdateEvent told(edit, 0, before, edit->text());
-            QAccessible::updateAccessibility(&told);
-            m_undone(edit->text());
-        }
-        return true;
-    }
-
-private:
-    std::function<void(const QString &text)> m_undone;
-};
-
 } // namespace
-
-void tellUndo(QLineEdit *edit, std::function<void(const QString &text)> undone)
-{
-    edit->installEventFilter(new UndoTeller(edit, std::move(undone)));
-}
 
 void offerTextWhole(QLineEdit *edit)
 {

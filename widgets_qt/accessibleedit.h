@@ -8,10 +8,7 @@
 // character.
 #pragma once
 
-#include <functional>
-
 class QLineEdit;
-class QString;
 
 namespace widgets_qt {
 
@@ -20,11 +17,5 @@ namespace widgets_qt {
 // value, caret, selection and editing. Called before anything asks for its
 // accessible interface, in the constructor of its window.
 void offerTextWhole(QLineEdit *edit);
-
-// Has an undo or a redo from the keyboard in `edit` told to screen readers,
-// and `undone` told the text it leaves. Qt's line edit changes its text then
-// without a word to them; Orca says nothing of it, or "undo" at most, as it
-// takes the key for Ctrl+Z or not.
-void tellUndo(QLineEdit *edit, std::function<void(const QString &text)> undone);
 
 } // namespace widgets_qt

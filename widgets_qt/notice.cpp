@@ -5,8 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QVersionNumber>
 
 namespace widgets_qt {
 namespace {
@@ -18,19 +16,6 @@ QAccessibleInterface *noticeAccessible(const QString &className, QObject *object
     if (className == QLatin1String("widgets_qt::Notice") && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
-}
-
-QObject *untoldCaretOf = nullptr;
-QAccessible::UpdateHandler handlerBefore = nullptr;
-
-void leaveOutCaretMoves(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::TextCaretMoved && event->object() == untoldCaretOf)
-        return;
-    // Anything else goes where it would have gone without this handler.
-    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(handlerBefore);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(self);
 }
 
 } // namespace
@@ -57,23 +42,6 @@ void Notice::tell(const QString &words)
 void Notice::withdraw()
 {
     hide();
-}
-
-bool descriptionChangesAreSpoken()
-{
-    return QLibraryInfo::version() >= QVersionNumber(6, 8);
-}
-
-CaretMovesUntold::CaretMovesUntold(QObject *edit)
-{
-    untoldCaretOf = edit;
-    handlerBefore = QAccessible::installUpdateHandler(leaveOutCaretMoves);
-}
-
-CaretMovesUntold::~CaretMovesUntold()
-{
-    QAccessible::installUpdateHandler(handlerBefore);
-    untoldCaretOf = nullptr;
 }
 
 } // namespace widgets_qt

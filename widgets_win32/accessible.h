@@ -7,23 +7,7 @@
 // answers WM_GETOBJECT with the system's standard object for it, here
 // wrapped so that its name and description come from the window's table.
 //
-// A conversion's result is told once. MSAA screen readers present the
-// control that takes the focus with its name, value and description, and
-// speak a description change (EVENT_OBJECT_DESCRIPTIONCHANGE) of the control
-// that has it; those that read UI Automation also speak its notifications.
-// Told by two of these, the result is heard twice. So the display's
-// description always holds the result, for whoever asks, and:
-// - a key that had the focus (clicked, or pressed with Space after Tab)
-//   gives it back to the display: that focus event tells the result, and
-//   the description changes untold. A screen reader asks for the
-//   description once the program's thread is free again, after the key's
-//   work, so it reads the new one;
-// - where the focus stays in the display (the key pressed through its
-//   accessible action), the result is announced (announce.h) where the system has
-//   notifications (Windows 10 1709 on), and the description's change is
-//   told where it has none;
-// - typing after a result changes the description back untold: the user
-//   hears what is typed, not the description.
+// How a result is told once is in resultteller_win32.h.
 #pragma once
 
 #include <windows.h>

@@ -25,44 +25,17 @@ LRESULT CALLBACK amountKeys(HWND edit, UINT message, WPARAM wParam, LPARAM lPara
     return DefSubclassProc(edit, message, wParam, lParam);
 }
 
-struct UndoTeller {
-    std::function<void(const std::wstring &text)> undone;
-    // Ctrl+Z's character has the control send itself WM_UNDO: the outer
-    // message tells, once.
-    int depth = 0;
-};
-
-LRESULT CALLBACK undoTold(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
-{
-    auto *teller = reinterpret_cast<UndoTeller *>(data);
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(edit, undoTold, 0);
-        delete teller;
-        return DefSubclassProc(edit, message, wParam, lParam);
-    }
-    const bool undo = message == WM_UNDO || message == EM_UNDO || (message == WM_CHAR && wParam == 0x1A);
-    if (!undo)
-        return DefSubclassProc(edit, message, wParam, lParam);
-    const std::wstring before = windowText(edit);
-    ++teller->depth;
-    const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-    --teller->depth;
-    const std::wstring after = windowText(edit);
-    if (teller->depth == 0 && after != before)
-        teller->undone(after);
-    return result;
-}
-
 } // namespace
-
-void tellUndo(HWND edit, std::function<void(const std::wstring &text)> undone)
-{
-    SetWindowSubclass(edit, undoTold, 0, reinterpret_cast<DWORD_PTR>(new UndoTeller{std::move(undone)}));
-}
 
 void takeAmountKeys(HWND edit, wchar_t decimalSeparator)
 {
     SetWindowSubclass(edit, amountKeys, 0, DWORD_PTR(decimalSeparator));
+}
+
+void writeAsEdit(HWND edit, const std::wstring &text)
+{
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 LengthLimit::Change LengthLimit::changed(HWND edit)

@@ -20,11 +20,10 @@ namespace widgets_win32 {
 // the keyboard layout gives it, as one undoable edit.
 void takeAmountKeys(HWND edit, wchar_t decimalSeparator);
 
-// Calls `undone` with the text that an undo leaves in `edit`, from Ctrl+Z or
-// the control's menu; the control's second undo redoes. The control tells
-// screen readers only that its value changed, which they do not speak while
-// the user is in it.
-void tellUndo(HWND edit, std::function<void(const std::wstring &text)> undone);
+// Writes `text` into `edit` as the user's own edit, replacing all it holds,
+// so that Ctrl+Z brings back what it replaced; the caret ends after it, as
+// after typing it.
+void writeAsEdit(HWND edit, const std::wstring &text);
 
 // Keeps an edit control's text to what `fits`: whatever makes it longer
 // (typing, a paste, an undo) is undone whole, never cut short. The window

@@ -8,10 +8,10 @@ import pyatspi
 
 from a11y import application, control, descendants, fail, press, pump, wait_until, window
 
-# What a screen reader hears of each object: the accessible descriptions it is
-# told of, in order, as (role name, accessible name, new description).
-heard_descriptions = []
-
+# What a screen reader hears of results, in order, as (how, role name,
+# accessible name, words): the new description of an object, or an
+# announcement it makes.
+heard = []
 
 # The About window as screen readers name it: its title, then its two
 # titles, which Orca passes over as too short to be the window's text.
@@ -22,7 +22,18 @@ def description_changed(event):
     # Qt 6.4 sends the object itself, not its new description, as the
     # event's data; a screen reader then reads the description it names.
     description = event.any_data if isinstance(event.any_data, str) else event.source.description
-    heard_descriptions.append((event.source.getRoleName(), event.source.name, description))
+    heard.append(("description", event.source.getRoleName(), event.source.name, description))
+
+
+def announced(event):
+    heard.append(("announcement", event.source.getRoleName(), event.source.name, event.any_data))
+
+
+def announces(app):
+    """Built with Qt 6.8 or later, the program announces each result, and the
+    display's description stays its own; before, the description carries
+    it. The tests build and run it on the same Qt."""
+    return tuple(int(part) for part in app.get_toolkit_version().split(".")[:2]) >= (6, 8)
 
 
 def live(node):
@@ -51,6 +62,7 @@ def every_control_is_named(win, roles):
 
 def main():
     pyatspi.Registry.registerEventListener(description_changed, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(announced, "object:announcement")
     ready = os.environ.get("DIVISALIX_ATSPI_READY")
     if ready:
         open(ready, "w").close()
@@ -76,10 +88,10 @@ def main():
         wait_until(lambda: True if text.getText(0, -1) == expected else None,
                    "%r in the display after %r" % (expected, key), timeout=5)
     print("display reads", text.getText(0, -1))
-    result_is_heard_with_its_unit(display, "6,01 euros")
+    result_is_heard_with_its_unit(app, display, "6,01 euros")
     press(converter, "Pts")
     wait_until(lambda: True if text.getText(0, -1) == "999,98" else None, "999,98 in the display", timeout=5)
-    result_is_heard_with_its_unit(display, "999,98 pesetas")
+    result_is_heard_with_its_unit(app, display, "999,98 pesetas")
 
     press(converter, "Acerca de")
     about = wait_until(lambda: window(app, ABOUT), "the About window")
@@ -111,33 +123,36 @@ def main():
 def listener_is_known(converter, display, text):
     """The program learns of a new listener while it runs, as it does when a
     screen reader starts after it; until it has, it sends no events. Converts
-    the empty display to 0 until its description change is heard, then empties
-    the display again."""
+    the empty display to 0 until its result is heard, then empties the
+    display again."""
     end = time.monotonic() + 20
-    while not heard_descriptions:
+    while not heard:
         if time.monotonic() > end:
-            fail("no description change heard from the display")
+            fail("no result heard from the display")
         press(converter, "Euro")
         wait_until(lambda: True if text.getText(0, -1) == "0" else None, "0 in the display", timeout=5)
         stop = time.monotonic() + 1
-        while not heard_descriptions and time.monotonic() < stop:
+        while not heard and time.monotonic() < stop:
             pump()
             time.sleep(0.05)
-    if heard_descriptions[-1][2] != "0 euros":
-        fail("the empty display converted is described as %r" % heard_descriptions[-1][2])
+    if heard[-1][3] != "0 euros":
+        fail("the empty display converted is heard as %r" % heard[-1][3])
     display.queryEditableText().setTextContents("")
     wait_until(lambda: True if text.getText(0, -1) == "" else None, "the display emptied", timeout=5)
 
 
-def result_is_heard_with_its_unit(display, words):
-    """What Orca speaks of the focused display when its description changes."""
-    wait_until(lambda: True if heard_descriptions and heard_descriptions[-1][2] == words else None,
-               "a description change to %r on the display (heard %r)" % (words, heard_descriptions), timeout=5)
-    role, name, _ = heard_descriptions[-1]
+def result_is_heard_with_its_unit(app, display, words):
+    """What Orca speaks of the focused display as a result comes: its new
+    description, or its announcement."""
+    wait_until(lambda: True if heard and heard[-1][3] == words else None,
+               "%r heard from the display (heard %r)" % (words, heard), timeout=5)
+    how, role, name, _ = heard[-1]
     if name != "Pantalla":
         fail("%r was told of %s %r, not of the display" % (words, role, name))
-    if display.description != words:
-        fail("the display's description is %r, not %r" % (display.description, words))
+    expected = ("announcement", "El importe que se convierte") if announces(app) else ("description", words)
+    if (how, display.description) != expected:
+        fail("%r was heard as a %s, the display described as %r; expected a %s, and %r"
+             % (words, how, display.description, *expected))
     print("heard", repr(words))
 
 

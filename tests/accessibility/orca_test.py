@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: MIT
 """Uses Divisalix as a blind user does, with Debian's Orca listening, and
 checks what Orca says: each result with its unit, once, whether its key was
-clicked, pressed with Space or pressed through its accessible action, and the
-message of a refusal; and what Orca is told of each result: the notice
-shown once at most, and the caret's move to the result's end left untold;
-and the About window's texts as it opens.
+clicked, pressed with Space or pressed through its accessible action; the
+same result twice in a row, twice; neither an old result nor the display's
+description as a result is typed over or the focus comes back to the
+display; the amount an undo brings back; the message of a refusal; and what
+Orca is told of each result: one announcement, or the notice shown once at
+most, and the caret's move to the result's end left untold; and the About
+window's texts as it opens.
     orca_test.py ORCA_DEBUG_LOG"""
 import itertools
 import re
@@ -68,6 +71,8 @@ class Orca:
                     self.told.append(("written", data))
                 elif (role, name) == ("text", "Pantalla") and event == "object:text-caret-moved":
                     self.told.append(("caret moved", detail1))
+                elif (role, name) == ("text", "Pantalla") and event == "object:announcement":
+                    self.told.append(("announced", data))
                 elif role == "notification" and event == "object:state-changed:showing" and detail1 == "1":
                     self.told.append(("notice shown", None))
 
@@ -140,11 +145,19 @@ class Converter:
         self.display = wait_until(lambda: control(self.window, pyatspi.ROLE_TEXT, "Pantalla"), "the display",
                                   timeout=30)
         self.text = self.display.queryText()
-        # Where the focus stays in the display, the notice says the result
-        # on Qt 6.4. Qt 6.8 tells Orca the display's new description with its
-        # words, which Orca speaks, so the notice stays hidden there.
+        # Built with Qt 6.8 or later (the test builds and runs the program on
+        # the same Qt), the program announces each result. Before, the
+        # display's description carries it, and the notice says it where the
+        # focus stays in the display.
         toolkit = tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
-        self.notices = 0 if toolkit >= (6, 8) else 1
+        self.announces = toolkit >= (6, 8)
+
+    def told(self, focus_returns=False):
+        """How often Orca is told of a result by each channel: (notices,
+        announcements)."""
+        if self.announces:
+            return 0, 1
+        return (0 if focus_returns else 1), 0
 
     def click(self, name):
         """A click in the middle of the key, where the accessibility bus says
@@ -173,10 +186,10 @@ class Heard:
     def __init__(self, words, since, told_since, at):
         self.words, self.since, self.told_since, self.at = words, since, told_since, at
 
-    def once(self, orca, until, notices, display_presented=False):
+    def once(self, orca, until, told, display_presented=False):
         """Nothing else that Orca said from the key until `until`, where Orca
         already speaks of what followed, has the result's number in it; Orca
-        was told of the notice `notices` times. Where the focus came back to
+        was told of the result as `told` says (Converter.told). Where the focus came back to
         the display, Orca presents it: its name, then the text it holds, then
         its description, the result."""
         number = self.words.split()[0]
@@ -188,13 +201,13 @@ class Heard:
                   if mentions(s, number) and i != self.at and not (display_presented and i in read_text)]
         if others:
             fail("Orca said %r, and also %r" % (orca.said[self.at], others))
-        self.told_once(orca, notices)
+        self.told_once(orca, *told)
         print("heard %r once" % self.words)
 
-    def told_once(self, orca, notices):
+    def told_once(self, orca, notices, announcements):
         """What Orca was told from the display's taking the result until the
-        display's next change: the notice shown `notices` times, and no move
-        of the caret. What Orca says of these depends on how far behind it
+        display's next change: the notice shown `notices` times, the result
+        announced `announcements` times, and no move of the caret. What Orca says of these depends on how far behind it
         is: it passes over a showing while a later one of the same object
         waits in its queue, and reads the line at the caret only where the
         last input it handled was a click. What it is told does not: told of
@@ -211,9 +224,22 @@ class Heard:
         shown = sum(kind == "notice shown" for kind, _ in after)
         if shown != notices:
             fail("Orca was told of the notice %d times for %r, not %d" % (shown, self.words, notices))
+        announced = sum(event == ("announced", self.words) for event in after)
+        if announced != announcements:
+            fail("Orca was told %r in %d announcements, not %d" % (self.words, announced, announcements))
         moves = [int(offset) for kind, offset in after if kind == "caret moved"]
         if moves:
             fail("Orca was told that the caret moved to %r after %r was written" % (moves, number))
+
+
+def said_nothing_old(orca, since, until, when, description_too=False):
+    """Nothing Orca said from `since` until `until` has a result in it, nor,
+    with description_too, the display's description: what typing has Orca
+    say is what is typed."""
+    old = [s for s in orca.said[since:until]
+           if "euros" in s or "pesetas" in s or (description_too and says(s, "El importe que se convierte"))]
+    if old:
+        fail("Orca said %r %s" % (old, when))
 
 
 def convert(orca, press, words, how):
@@ -258,38 +284,54 @@ def main():
 
     clicked_euro = convert(orca, lambda: converter.click("Euro"), "6,01 euros", "a click on Euro")
     clicked_pts = convert(orca, lambda: converter.click("Pts"), "999,98 pesetas", "a click on Pts")
-    clicked_euro.once(orca, clicked_pts.at, converter.notices)
+    clicked_euro.once(orca, clicked_pts.at, converter.told())
 
     # Space on a key gives the focus back to the display, which Orca then
     # presents with the result.
     after_pts = tab_to(orca, "Euro")
-    clicked_pts.once(orca, after_pts, converter.notices)
+    clicked_pts.once(orca, after_pts, converter.told())
     spaced_euro = convert(orca, lambda: xdotool("key", "space"), "6,01 euros", "Space on Euro")
     acted_pts = convert(orca, lambda: press(converter.window, "Pts"), "999,98 pesetas",
                         "the Press action of Pts")
-    spaced_euro.once(orca, acted_pts.at, 0, display_presented=True)
+    spaced_euro.once(orca, acted_pts.at, converter.told(focus_returns=True), display_presented=True)
 
-    # Typing goes on after the result, and does not have it said again.
-    since = orca.mark()
+    # Typing goes on after the result, and has neither the result nor the
+    # display's description said.
+    typed = orca.mark()
     xdotool("type", "5")
     converter.wait_for_display("999,985")
-    orca.wait_for("5", since, "the digit typed")
+    orca.wait_for("5", typed, "the digit typed")
 
     # A digit key pressed with Space gives the focus back to the display,
-    # which Orca presents with its new text, whole.
-    tab_to(orca, "5")
-    since = orca.mark()
+    # which Orca presents with its new text, whole, and no old result.
+    after_typing = tab_to(orca, "5")
+    said_nothing_old(orca, typed, after_typing, "as 5 was typed after a result", description_too=True)
+    pressed = orca.mark()
     xdotool("key", "space")
     converter.wait_for_display("999,9855")
-    orca.wait_for("999,9855", since, "the display's new text after Space on 5")
+    orca.wait_for("999,9855", pressed, "the display's new text after Space on 5")
 
     # Ctrl+Z after a result brings back the amount, and Orca says it.
-    convert(orca, lambda: converter.click("Euro"), "6,01 euros", "a click on Euro after 999,9855")
+    after_space = tab_to(orca, "Euro")
+    said_nothing_old(orca, pressed, after_space, "as Space on 5 brought the focus back to the display")
+    convert(orca, lambda: xdotool("key", "space"), "6,01 euros", "Space on Euro after 999,9855")
     since = orca.mark()
     xdotool("key", "ctrl+z")
     converter.wait_for_display("999,9855")
     undone = orca.wait_for(lambda said: "999,9855" in said, since, "the amount that Ctrl+Z brought back")
     print("heard %r after Ctrl+Z" % orca.said[undone])
+
+    # The same conversion twice in a row is heard twice: 0 stays 0.
+    converter.click("C")
+    converter.wait_for_display(" ")
+    xdotool("type", "0")
+    converter.wait_for_display(" 0")
+    first = convert(orca, lambda: converter.click("Euro"), "0 euros", "a click on Euro after 0")
+    converter.wait_for_display("0")
+    second = convert(orca, lambda: converter.click("Euro"), "0 euros", "a second click on Euro after 0")
+    heard = [s for s in orca.said[first.since:second.since] if says(s, "0 euros")]
+    if len(heard) != 1:
+        fail("Orca said '0 euros' %d times for the first of two conversions" % len(heard))
 
     # C leaves one space; after it "12a", which Euro refuses. The message
     # box is an alert that Orca reads out, and then the display has the
@@ -305,7 +347,7 @@ def main():
     message = "El carácter «\u2068a\u2069» en la posición 4 no forma parte de un número."
     refused = orca.wait_for(message, since, "the refusal's message")
     print("heard %r" % orca.said[refused])
-    acted_pts.once(orca, refused, converter.notices)
+    acted_pts.once(orca, refused, converter.told())
     # Return closes the box; with no window manager to give the converter
     # the keyboard back, a click in the display does.
     xdotool("key", "Return")

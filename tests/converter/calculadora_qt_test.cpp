@@ -14,12 +14,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVersionNumber>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <map>
 #include <memory>
@@ -59,6 +60,7 @@ class CalculadoraTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -88,22 +90,26 @@ private slots:
     void keyEditsAreUndone();
     void keysSayWhatTheyDo();
     void windowIsAFrame();
-    void resultIsDescribedWithItsUnit();
-    void resultIsNoticedWhereTheFocusStays_data();
-    void resultIsNoticedWhereTheFocusStays();
-    void noticeIsWithdrawnOnceTheResultIsEdited();
+    void resultsAreToldOnce_data();
+    void resultsAreToldOnce();
     void displayTextIsOneRunForScreenReaders();
 
 private:
     QLineEdit *display() const { return m_window->findChild<QLineEdit *>(QStringLiteral("Display")); }
     QPushButton *key(const QString &name) const { return m_window->findChild<QPushButton *>(name); }
     void run(const QStringList &steps);
-    QString noticeSays() const;
 
     std::unique_ptr<Calculadora> m_window;
     QStringList m_reports;
     int m_beeps = 0;
 };
+
+void CalculadoraTest::initTestCase()
+{
+    // As when a screen reader listens: Qt tells accessibility events only
+    // then. The offscreen platform has no bridge of its own to turn on.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+}
 
 void CalculadoraTest::init()
 {
@@ -121,8 +127,10 @@ void CalculadoraTest::cleanup()
     m_window.reset();
 }
 
-// A step is the name of a key to click, text to type after a '>', or a
-// keyboard key for the display in brackets ("[Home]", "[Ctrl+V]"). What the
+// A step is the name of a key to click, text to type after a '>', a
+// keyboard key for the display in brackets ("[Home]", "[Ctrl+V]"), or a key
+// pressed with Space after Tab ("{Aeuros}") or through its accessible press
+// action ("(Aeuros)"). What the
 // window posts to itself is done before the next step, as a user's next
 // event would wait for it.
 void CalculadoraTest::run(const QStringList &steps)
@@ -142,6 +150,19 @@ void CalculadoraTest::run(const QStringList &steps)
             const QKeyCombination pressed = QKeySequence(step.mid(1, step.size() - 2))[0];
             display()->setFocus();
             QTest::keyClick(display(), pressed.key(), pressed.keyboardModifiers());
+        } else if (step.startsWith(u'{') && step.endsWith(u'}')) {
+            QPushButton *button = key(step.mid(1, step.size() - 2));
+            QVERIFY2(button, qPrintable(step));
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        } else if (step.startsWith(u'(') && step.endsWith(u')')) {
+            QPushButton *button = key(step.mid(1, step.size() - 2));
+            QVERIFY2(button, qPrintable(step));
+            // The press action animates the key before it counts.
+            QSignalSpy clicked(button, &QPushButton::clicked);
+            QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(clicked.size(), 1);
         } else {
             QPushButton *button = key(step);
             QVERIFY2(button, qPrintable(step));
@@ -532,12 +553,8 @@ void CalculadoraTest::keyEditsAreUndone()
     QCOMPARE(display()->text(), shown);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(display()->text(), undone);
-    // Qt tells screen readers nothing of an undo: the notice says what it
-    // brought back, as it says a result.
-    QCOMPARE(noticeSays(), undone);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(display()->text(), shown);
-    QCOMPARE(noticeSays(), shown);
 }
 
 // The tooltips both front ends give (tests/tooltips.tsv): the terse keys
@@ -570,125 +587,118 @@ void CalculadoraTest::windowIsAFrame()
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Divisalix"));
 }
 
-// What a screen reader is told of the display: each result with its unit,
-// in the display's description (the AT-SPI test hears its change); once the
-// result is edited, the description is the display's own again.
-void CalculadoraTest::resultIsDescribedWithItsUnit()
+namespace {
+
+// What screen readers are told of results, in the order they are told: a new
+// description of the display ("described: 6,01 euros"), the notice shown
+// ("noticed: 6,01 euros"), an announcement ("announced: 6,01 euros") and
+// the display's text changed otherwise than by typing ("updated: 1000").
+QStringList *toldOfResults = nullptr;
+
+void recordTold(QAccessibleEvent *event)
 {
+    QObject *object = event->object();
+    if (!toldOfResults || !object)
+        return;
+    const auto *edit = qobject_cast<QLineEdit *>(object);
+    switch (event->type()) {
+    case QAccessible::DescriptionChanged:
+        if (edit)
+            *toldOfResults << QStringLiteral("described: ") + edit->accessibleDescription();
+        break;
+    case QAccessible::TextUpdated:
+        if (edit)
+            *toldOfResults << QStringLiteral("updated: ") + edit->text();
+        break;
+    case QAccessible::ObjectShow:
+        if (event->accessibleInterface()->role() == QAccessible::Notification) {
+            QAccessibleInterface *notice = event->accessibleInterface();
+            *toldOfResults << QStringLiteral("noticed: ")
+                    + (notice->childCount() == 1 ? notice->child(0)->text(QAccessible::Name) : QString());
+        }
+        break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    case QAccessible::Announcement:
+        *toldOfResults << QStringLiteral("announced: ") + static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+        break;
+#endif
+    default:
+        break;
+    }
+}
+
+// Built with Qt 6.8 or later, the window announces each result; before, the
+// display's description carries it, and the notice says it where the focus
+// stays in the display, as Qt 6.4 tells of a new description without its
+// words.
+constexpr bool Announced = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+} // namespace
+
+// Each result and each undo is told once, by one channel, and nothing is
+// told of typing over a result or of a refusal. "{Aeuros}" is Space on the
+// key after Tab, "(Aeuros)" the key's accessible press action.
+void CalculadoraTest::resultsAreToldOnce_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("described"); // told without announcements
+    QTest::addColumn<QStringList>("announced"); // told with them
+    // The display's description afterwards, without announcements; with
+    // them it is always the display's own.
+    QTest::addColumn<QString>("description");
     const QString own = QStringLiteral("El importe que se convierte");
-    QCOMPARE(display()->accessibleDescription(), own);
-    const struct {
-        QStringList steps;
-        const char *description;
-    } script[] = {
-        {{"Uno", "Cero", "Cero", "Cero", "Aeuros"}, "6,01 euros"},
-        {{">5"}, "El importe que se convierte"},
-        {{"Apesetas"}, "1000,81 pesetas"},
-        {{"Aeuros"}, "6,01 euros"},
-        {{"Uno", "Borrar", "Uno", "Apesetas"}, "166,39 pesetas"},
-        {{"Borrar"}, "El importe que se convierte"},
-        {{"Aeuros"}, "El importe que se convierte"}, // refused: nothing to say but the message
-    };
-    for (const auto &s : script) {
-        run(s.steps);
-        QCOMPARE(display()->accessibleDescription(), QString::fromUtf8(s.description));
-    }
+    const QStringList amount{">1000"};
+    const QStringList result{">1000", "Aeuros"};
+    QTest::newRow("a click") << amount << QStringList{"Aeuros"}
+                             << QStringList{"described: 6,01 euros", "noticed: 6,01 euros"}
+                             << QStringList{"announced: 6,01 euros"} << "6,01 euros";
+    QTest::newRow("the accessible press action")
+        << amount << QStringList{"(Aeuros)"} << QStringList{"described: 6,01 euros", "noticed: 6,01 euros"}
+        << QStringList{"announced: 6,01 euros"} << "6,01 euros";
+    // The display, presented as the focus comes back to it, says the result.
+    QTest::newRow("Space after Tab") << amount << QStringList{"{Aeuros}"} << QStringList{"described: 6,01 euros"}
+                                     << QStringList{"announced: 6,01 euros"} << "6,01 euros";
+    QTest::newRow("a result converted again")
+        << result << QStringList{"Apesetas"} << QStringList{"described: 999,98 pesetas", "noticed: 999,98 pesetas"}
+        << QStringList{"announced: 999,98 pesetas"} << "999,98 pesetas";
+    QTest::newRow("the same result twice")
+        << QStringList{">0"} << QStringList{"Aeuros", "Aeuros"}
+        << QStringList{"described: 0 euros", "noticed: 0 euros", "described: 0 euros", "noticed: 0 euros"}
+        << QStringList{"announced: 0 euros", "announced: 0 euros"} << "0 euros";
+    QTest::newRow("typing over a result")
+        << result << QStringList{">5"} << QStringList{"described: " + own} << QStringList{} << own;
+    QTest::newRow("a key over a result") << result << QStringList{"Cinco"} << QStringList{"described: " + own}
+                                         << QStringList{} << own;
+    QTest::newRow("C after a result") << result << QStringList{"Borrar"} << QStringList{"described: " + own}
+                                      << QStringList{} << own;
+    QTest::newRow("an undo after a result")
+        << result << QStringList{"[Ctrl+Z]"} << QStringList{"described: " + own, "updated: 1000", "noticed: 1000"}
+        << QStringList{"updated: 1000", "announced: 1000"} << own;
+    QTest::newRow("a redo") << (result + QStringList{"[Ctrl+Z]"}) << QStringList{"[Ctrl+Shift+Z]"}
+                            << QStringList{"updated: 6,01", "noticed: 6,01"}
+                            << QStringList{"updated: 6,01", "announced: 6,01"} << own;
+    QTest::newRow("a refusal") << QStringList{">12a"} << QStringList{"Aeuros"} << QStringList{} << QStringList{} << own;
 }
 
-// What a screen reader finds of the window's notification: the words of its
-// label while it shows, none while it is hidden. There is one.
-QString CalculadoraTest::noticeSays() const
+void CalculadoraTest::resultsAreToldOnce()
 {
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_window.get());
-    QList<QAccessibleInterface *> notices;
-    for (int i = 0; i < window->childCount(); ++i) {
-        if (window->child(i)->role() == QAccessible::Notification)
-            notices << window->child(i);
-    }
-    if (notices.size() != 1) {
-        qWarning("%d notifications in the window", int(notices.size()));
-        return QStringLiteral("?");
-    }
-    QAccessibleInterface *notice = notices.front();
-    if (notice->state().invisible)
-        return QString();
-    if (notice->childCount() != 1 || notice->child(0)->role() != QAccessible::StaticText)
-        return QStringLiteral("?");
-    return notice->child(0)->text(QAccessible::Name);
-}
-
-// Qt 6.8 and later tell screen readers the words of a new description,
-// which they then speak where the focus is; Qt 6.4 does not.
-static bool qtSpeaksNewDescriptions()
-{
-    return QLibraryInfo::version() >= QVersionNumber(6, 8);
-}
-
-// A conversion that leaves the focus in the display (a click, the key's
-// accessible press action) shows a notification with the result, which a
-// screen reader speaks as it appears, unless the display's new description
-// is spoken already. Space on a key reached with Tab brings the focus back
-// to the display, which a screen reader then presents with its description,
-// the result. Either way, a notification as well would have it said twice.
-void CalculadoraTest::resultIsNoticedWhereTheFocusStays_data()
-{
-    QTest::addColumn<QString>("pressed");
-    QTest::addColumn<QString>("noticed");
-    const QString noticed = qtSpeaksNewDescriptions() ? QString() : QStringLiteral("6,01 euros");
-    QTest::newRow("clicked") << "click" << noticed;
-    QTest::newRow("accessible press action") << "action" << noticed;
-    QTest::newRow("Space after Tab") << "Space" << QString();
-}
-
-void CalculadoraTest::resultIsNoticedWhereTheFocusStays()
-{
-    QFETCH(QString, pressed);
-    QFETCH(QString, noticed);
-    QCOMPARE(noticeSays(), QString());
-    run({">1000"});
-    QPushButton *euro = key(QStringLiteral("Aeuros"));
-    if (pressed == QLatin1String("click")) {
-        QTest::mouseClick(euro, Qt::LeftButton);
-    } else if (pressed == QLatin1String("Space")) {
-        euro->setFocus();
-        QTest::keyClick(euro, Qt::Key_Space);
-    } else {
-        QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(euro)->actionInterface();
-        QVERIFY(action);
-        action->doAction(QAccessibleActionInterface::pressAction());
-    }
-    // The press action animates the key before it counts.
-    QTRY_COMPARE(display()->text(), QStringLiteral("6,01"));
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, described);
+    QFETCH(QStringList, announced);
+    QFETCH(QString, description);
+    run(before);
+    QStringList told;
+    toldOfResults = &told;
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordTold);
+    run(steps);
+    QAccessible::installUpdateHandler(previous);
+    toldOfResults = nullptr;
+    QCOMPARE(told, Announced ? announced : described);
+    QCOMPARE(display()->accessibleDescription(),
+             Announced ? QStringLiteral("El importe que se convierte") : description);
     QCOMPARE(QApplication::focusWidget(), display());
-    QCOMPARE(display()->accessibleDescription(), QStringLiteral("6,01 euros"));
-    QCOMPARE(noticeSays(), noticed);
-}
-
-// Once the result is edited, the notification no longer speaks of it; the
-// next conversion shows it again, and one brought about with Space hides it.
-void CalculadoraTest::noticeIsWithdrawnOnceTheResultIsEdited()
-{
-    // Where the new description is spoken, the notice never shows.
-    const auto noticed = [](const char *words) {
-        return qtSpeaksNewDescriptions() ? QString() : QString::fromUtf8(words);
-    };
-    run({"Uno", "Cero", "Cero", "Cero", "Aeuros"});
-    QCOMPARE(noticeSays(), noticed("6,01 euros"));
-    run({">5"});
-    QCOMPARE(display()->text(), QStringLiteral("6,015"));
-    QCOMPARE(noticeSays(), QString());
-    run({"Apesetas"});
-    QCOMPARE(noticeSays(), noticed("1000,81 pesetas"));
-    key(QStringLiteral("Aeuros"))->setFocus();
-    QTest::keyClick(key(QStringLiteral("Aeuros")), Qt::Key_Space);
-    QCOMPARE(display()->text(), QStringLiteral("6,01"));
-    QCOMPARE(display()->accessibleDescription(), QStringLiteral("6,01 euros"));
-    QCOMPARE(noticeSays(), QString());
-    run({"Borrar"});
-    QCOMPARE(noticeSays(), QString());
-    run({"Aeuros"}); // refused: nothing to say but the message
-    QCOMPARE(noticeSays(), QString());
-    QCOMPARE(m_reports, QStringList{NotANumberMessage});
 }
 
 // A screen reader reads the display's text by the runs of its attributes:
