@@ -49,5 +49,6 @@ RELEASE_PACKAGES=(dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 
                   wixl)
 # The fuzz targets need clang and its sanitizer runtimes: the release's own
 # version, through the packages that name no version (clang 14 on Debian 12,
-# 19 on Debian 13).
-FUZZ_PACKAGES=(clang libclang-rt-dev)
+# 19 on Debian 13); llvm brings llvm-symbolizer, which names the source lines
+# of a crash they find.
+FUZZ_PACKAGES=(clang libclang-rt-dev llvm)

@@ -68,11 +68,14 @@ private:
     std::filesystem::path m_before;
 };
 
-// Waits up to ten seconds for a file that a started program writes; the
-// program runs on its own, and nothing else tells when it has run.
+// Waits for a file that a started program writes; the program runs on its
+// own, and nothing else tells when it has run. The programs the tests start
+// write under another name and rename, so that a file that appears is
+// whole. A loaded machine may take seconds to start a program under Wine:
+// the patience is long, and still well inside each test's timeout.
 inline bool appears(const std::filesystem::path &file)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(25);
     while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return std::filesystem::exists(file);

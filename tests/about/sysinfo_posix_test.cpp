@@ -22,7 +22,10 @@ namespace {
 
 std::filesystem::path writeProgram(const TempDir &dir, const std::string &name, const std::filesystem::path &marker)
 {
-    const auto program = dir.write(name, "#!/bin/sh\necho started > '" + marker.string() + "'\n");
+    // Written under another name, then renamed: the marker appears whole.
+    const auto program = dir.write(name,
+                                   "#!/bin/sh\necho started > '" + marker.string() + ".part'\nmv '" + marker.string()
+                                       + ".part' '" + marker.string() + "'\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     return program;
 }

@@ -717,6 +717,9 @@ void CalculadoraTest::displayTextIsOneRunForScreenReaders()
     QVERIFY(text);
     QCOMPARE(text->characterCount(), 3);
     QCOMPARE(text->text(0, 3), QStringLiteral("12a"));
+    // From one offset to another, as a reader asks for a word or a character.
+    QCOMPARE(text->text(1, 2), QStringLiteral("2"));
+    QCOMPARE(text->text(1, 3), QStringLiteral("2a"));
     for (int offset = 0; offset <= 3; ++offset) {
         int start = -1, end = -1;
         text->attributes(offset, &start, &end);

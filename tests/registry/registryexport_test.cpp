@@ -80,6 +80,9 @@ const ParseCase Parses[] = {
      "K", "a", true, RegSz, std::string("\xEF\xBF\xBD\0", 4)},
     {"UTF-16LE: an odd last byte is not a character",
      registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"a\"=\"1\"\r\n\"b\"=\"2\"") + "\x01", "K", "b", false},
+    {"UTF-16LE: a lone high surrogate at the end of the file is not dropped",
+     registrytext::utf16File(V5 + "[HKEY_LOCAL_MACHINE\\K]\r\n\"a\"=\"b\"") + std::string("\x00\xD8", 2), "K", "a",
+     false},
 
     // A file cut off must not read as a shorter value.
     {"hex(1) with its terminating zero", "REGEDIT4\n[HKEY_LOCAL_MACHINE\\K]\n\"v\"=hex(1):2f,70,00\n", "K", "v", true,
