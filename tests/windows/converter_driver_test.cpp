@@ -98,21 +98,26 @@ TEST_P(KeyCases, LeaveTheDisplayAndTellTheUser)
 INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)),
                          tests::ruleName<KeyCase>);
 
-// The input marker is the driver's: started as a user starts it, the
-// program counts no marker and answers no query for the count.
+// The input marker is the driver's: started as a user starts it, or with
+// its variable set to anything but "1", the program counts no marker and
+// answers no query for the count. Driven, it counts each key press of the
+// marker once, not its release.
 TEST(Converter, CountsInputMarkersOnlyWhereTheDriverAsks)
 {
-    for (const Divisalix::Start start : {Divisalix::Start::Driven, Divisalix::Start::AsShipped}) {
+    using Start = Divisalix::Start;
+    for (const Start start : {Start::Driven, Start::AsShipped, Start::MarkerZero}) {
+        const char *how = start == Start::Driven ? "driven" : start == Start::AsShipped ? "shipped" : "marker 0";
         Divisalix program(start);
         const std::optional<LRESULT> before = program.inputMarkersTaken();
-        ASSERT_TRUE(before.has_value());
+        ASSERT_TRUE(before.has_value()) << how;
         // Taken in the order posted: once the digit shows, the marker has
         // gone through the thread's queue too.
         PostMessageW(program.display(), WM_KEYDOWN, VK_F24, 0);
+        PostMessageW(program.display(), WM_KEYUP, VK_F24, 0xC0000001);
         PostMessageW(program.display(), WM_CHAR, L'7', 0);
-        ASSERT_TRUE(driven::waitFor([&] { return text(program.display()) == L"7"; }));
-        const LRESULT expected = start == Divisalix::Start::Driven ? *before + 1 : 0;
-        EXPECT_EQ(program.inputMarkersTaken(), expected) << (start == Divisalix::Start::Driven ? "driven" : "shipped");
+        ASSERT_TRUE(driven::waitFor([&] { return text(program.display()) == L"7"; })) << how;
+        const LRESULT expected = start == Start::Driven ? *before + 1 : 0;
+        EXPECT_EQ(program.inputMarkersTaken(), expected) << how;
     }
 }
 

@@ -183,7 +183,8 @@ Divisalix::Divisalix(const std::filesystem::path &path, Start start)
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     // The program inherits the driver's environment.
-    SetEnvironmentVariableW(widgets_win32::InputMarkerVariable, start == Start::Driven ? L"1" : nullptr);
+    const wchar_t *const marker[] = {L"1", nullptr, L"0"};
+    SetEnvironmentVariableW(widgets_win32::InputMarkerVariable, marker[static_cast<int>(start)]);
     // Wine on a loaded machine now and then refuses a start right after the
     // previous case's program has ended; a second try a moment later works.
     // This is a retry of a start that failed, not a wait for an outcome.

@@ -49,8 +49,9 @@ class Divisalix
 {
 public:
     // How the program is started: counting the input markers that the
-    // driver sends (widgets_win32/testsupport.h), or as a user starts it.
-    enum class Start { Driven, AsShipped };
+    // driver sends (widgets_win32/testsupport.h), as a user starts it, or
+    // with the marker's variable set to "0".
+    enum class Start { Driven, AsShipped, MarkerZero };
     // Starts the program beside the driver, or the one at `program`, and
     // waits for its converter window.
     explicit Divisalix(Start start = Start::Driven);
