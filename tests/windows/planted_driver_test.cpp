@@ -3,7 +3,8 @@
 //
 // The system DLLs that divisalix.exe loads while it runs come from the
 // system's folder, never from beside the program: a DLL of the same name
-// planted there (a downloads folder holds anything) is not loaded.
+// planted there (a downloads folder holds anything) is not loaded, even
+// where the system would prefer it to its own.
 #include "tests/tempdir.h"
 #include "tests/windows/driven.h"
 #include "tests/windows/win32.h"
@@ -30,6 +31,30 @@ fs::path plantedDll()
     return programFolder() / "planted.dll";
 }
 
+// While it lives, Wine loads a native DLL of each of `dlls` before its own
+// builtin one in `program`: the application's DLL overrides in Wine's
+// registry, which a process reads as it starts.
+class PreferNative
+{
+public:
+    PreferNative(const std::wstring &program, const std::vector<std::wstring> &dlls)
+        : m_key(L"Software\\Wine\\AppDefaults\\" + program + L"\\DllOverrides")
+    {
+        for (const std::wstring &dll : dlls) {
+            const std::wstring name = dll.substr(0, dll.rfind(L'.'));
+            const std::wstring order = L"native,builtin";
+            RegSetKeyValueW(HKEY_CURRENT_USER, m_key.c_str(), name.c_str(), REG_SZ, order.c_str(),
+                            DWORD((order.size() + 1) * sizeof(wchar_t)));
+        }
+    }
+    ~PreferNative() { RegDeleteTreeW(HKEY_CURRENT_USER, m_key.c_str()); }
+    PreferNative(const PreferNative &) = delete;
+    PreferNative &operator=(const PreferNative &) = delete;
+
+private:
+    std::wstring m_key;
+};
+
 fs::path markOf(const fs::path &dll)
 {
     return fs::path(dll.wstring() + L".loaded");
@@ -51,6 +76,13 @@ TEST(PlantedDlls, AreNotLoadedBesideTheProgram)
     FreeLibrary(loaded);
     ASSERT_TRUE(fs::exists(markOf(probe)));
 
+    // Wine takes its own builtin DLL of these names before any beside the
+    // program, whatever the program asks; told to prefer a native one, it
+    // takes the planted one wherever the program's search reaches it.
+    // Not ole32: Wine's own DLLs that import it (oleacc among them) take it
+    // by the plain search order, where Windows keeps it among its known
+    // DLLs, always from the system's folder.
+    const PreferNative preferred(L"divisalix.exe", {L"oleacc.dll", L"oleaut32.dll", L"uiautomationcore.dll"});
     {
         Divisalix program(folder.path() / "divisalix.exe");
         // A screen reader's first question loads Active Accessibility and
