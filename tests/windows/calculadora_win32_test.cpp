@@ -233,4 +233,40 @@ TEST(ConverterWindowRefusals, TooLongATextBeepsOnceWhetherTypedOrKeyed)
     EXPECT_TRUE(window.announced.empty());
 }
 
+// The box of a refusal, as the window shows it by default: the styles it
+// asks the system for, seen as the box starts, which then closes at once.
+std::vector<UINT> boxStyles;
+
+LRESULT CALLBACK boxStarting(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto *call = reinterpret_cast<const CWPSTRUCT *>(lParam);
+    if (code == HC_ACTION && call->message == WM_INITDIALOG) {
+        // A message box starts as a dialog given its parameters.
+        boxStyles.push_back(reinterpret_cast<const MSGBOXPARAMSW *>(call->lParam)->dwStyle);
+        PostMessageW(call->hwnd, WM_COMMAND, IDOK, 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A refusal makes one sound, the window's warning beep: its box shows the
+// warning's sign as an icon of its own, without the icon type that would
+// have the system play the warning's sound with it.
+TEST(ConverterWindowRefusals, TheBoxMakesNoSoundOfItsOwn)
+{
+    int beeps = 0;
+    Calculadora window([](HWND) {});
+    window.setBeeper([&beeps] { ++beeps; });
+    const HWND display = GetDlgItem(window.window(), Calculadora::DisplayId);
+    SendMessageW(display, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"12a"));
+    boxStyles.clear();
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, boxStarting, nullptr, GetCurrentThreadId());
+    const int euro = Calculadora::controlId(Key::Aeuros);
+    SendMessageW(window.window(), WM_COMMAND, MAKEWPARAM(euro, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window.window(), euro)));
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(beeps, 1);
+    ASSERT_EQ(boxStyles.size(), 1u);
+    EXPECT_EQ(boxStyles[0] & MB_ICONMASK, UINT(MB_USERICON));
+}
+
 } // namespace
