@@ -538,6 +538,9 @@ void CalculadoraTest::keyEditsAreUndone_data()
         << "1000";
     QTest::newRow("a pasted amount converted comes back whole") << QStringList{">5 EUR", "Apesetas"} << "831,93"
                                                                 << "5 EUR";
+    QTest::newRow("the About key is no edit: Ctrl+Z after it undoes the conversion")
+        << QStringList{">1000", "Aeuros", "Acerca"} << "6,01"
+        << "1000";
     QTest::newRow("C, Ctrl+Z brings back the amount") << QStringList{">6,01", "Borrar"} << " "
                                                       << "6,01";
     QTest::newRow("two conversions, Ctrl+Z undoes the second") << QStringList{">1000", "Aeuros", "Apesetas"} << "999,98"

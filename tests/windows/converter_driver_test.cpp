@@ -300,6 +300,8 @@ const EditCase EditCases[] = {
     {"Ctrl+Z after a conversion brings back the amount keyed", {"Uno", "Cero", "Cero", "Cero", "Apesetas", "[Ctrl+Z]"},
      L"1000"},
     {"Ctrl+Z after C brings back the amount", {">12,50", "Borrar", "[Ctrl+Z]"}, L"12,50"},
+    {"the About key is no edit: Ctrl+Z after it undoes the conversion", {">1000", "Aeuros", "Acerca", "[Ctrl+Z]"},
+     L"1000"},
     {"Ctrl+Z after a digit key takes the digit away", {">12", "Tres", "[Ctrl+Z]"}, L"12"},
     {"the amount brought back converts the other way", {">1000", "Apesetas", "[Ctrl+Z]", "Aeuros"}, L"6,01"},
     {"a refused key leaves the last key to undo", {">12,50", "Punto", "Punto", "Aeuros", "[Ctrl+Z]"},
