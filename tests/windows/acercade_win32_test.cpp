@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -220,7 +222,8 @@ Ink inkOf(HWND window, Control label)
 const Control Labels[] = {Control::lblTitle, Control::lblVersion, Control::lblDescription};
 
 // The window's look in the system's default scheme: yellow titles, and the
-// credit line in the scheme's text colour, black.
+// credit line in the scheme's text colour, black, each on the face the
+// window itself is drawn in, the system's face of dialogs and buttons.
 TEST(AboutColours, TitlesYellowAndTheCreditBlackInTheDefaultScheme)
 {
     Asked asked;
@@ -230,6 +233,12 @@ TEST(AboutColours, TitlesYellowAndTheCreditBlackInTheDefaultScheme)
     EXPECT_TRUE(inkOf(window, Control::lblVersion).shows(RGB(255, 255, 0)));
     EXPECT_TRUE(inkOf(window, Control::lblDescription).shows(GetSysColor(COLOR_BTNTEXT)));
     EXPECT_EQ(GetSysColor(COLOR_BTNTEXT), RGB(0, 0, 0));
+    for (const Control label : Labels)
+        EXPECT_EQ(inkOf(window, label).background, GetSysColor(COLOR_BTNFACE)) << static_cast<int>(label);
+    // Where no control stands: the window's own face.
+    EXPECT_EQ(pixelsOf(window, {0, 0, 1, 1}).front(), GetSysColor(COLOR_BTNFACE));
+    // A face that is not the text boxes' white, which would box each label.
+    EXPECT_NE(GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOW));
     DestroyWindow(window);
 }
 
@@ -268,18 +277,35 @@ TEST(AboutColours, EveryLabelReadsInAHighContrastSchemeTurnedOnWhileOpen)
     }
 }
 
+LRESULT CALLBACK focusCuesHidden(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_QUERYUISTATE)
+        return UISF_HIDEFOCUS;
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
 // The icon is a tab stop; while it has the focus, the system's focus
-// rectangle shows on it, once a key has been used in the window.
+// rectangle shows on it, once a key has been used in the window, and not
+// while the system hides focus cues, as it does after the mouse.
 TEST(AboutPicture, ShowsItsFocus)
 {
     Asked asked;
     const HWND window = Acercade::open(nullptr, fakeServices(asked, Header, {}, true, true))->window();
     const HWND picture = GetDlgItem(window, Acercade::controlId(Control::picIcon));
-    // What the dialog keys do on Tab: show the focus from then on.
-    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     const RECT place = placeOf(window, picture);
+    // The system hiding focus cues, as it tells the icon: Wine keeps no
+    // such state, so the icon is told it here.
+    SetWindowSubclass(picture, focusCuesHidden, 1, 0);
     SetFocus(GetDlgItem(window, IDOK));
     const std::vector<COLORREF> unfocused = pixelsOf(window, place);
+    SetFocus(picture);
+    ASSERT_EQ(GetFocus(), picture);
+    EXPECT_EQ(pixelsOf(window, place), unfocused) << "a focus cue while the system hides them";
+    // What the dialog keys do on Tab: show the focus from then on.
+    SetFocus(GetDlgItem(window, IDOK));
+    RemoveWindowSubclass(picture, focusCuesHidden, 1);
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    ASSERT_EQ(pixelsOf(window, place), unfocused);
     SetFocus(picture);
     ASSERT_EQ(GetFocus(), picture);
     const std::vector<COLORREF> focused = pixelsOf(window, place);
