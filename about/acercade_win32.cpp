@@ -13,6 +13,7 @@
 #include "widgets_win32/picture.h"
 #include "widgets_win32/text.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -57,7 +58,7 @@ DWORD controlStyle(ControlKind kind)
     case ControlKind::Button:
         return WS_TABSTOP | BS_PUSHBUTTON;
     }
-    return 0;
+    std::abort(); // every kind has its case above, which the build checks
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 
 namespace {
 
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 // The command line Qt is given: the program's own, with the platform to use
 // added where only one of two named displays answers. False, after saying
 // so, when no display answers.
@@ -43,12 +42,6 @@ bool prepareDisplay(std::vector<char *> &arguments)
     std::fprintf(stderr, "%s\n", app::noDisplayMessage(names).c_str());
     return false;
 }
-#else
-bool prepareDisplay(std::vector<char *> &)
-{
-    return true;
-}
-#endif
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include "converter/numbertext.h"
 #include "text/characters.h"
 
+#include <cstdlib>
+
 namespace converter {
 namespace {
 
@@ -80,7 +82,7 @@ KeyOutcome pressKey(Key key, std::string_view display)
     case Key::Acerca:
         return {.display = text, .opensAbout = true};
     }
-    return {}; // not reached: every key has its case above
+    std::abort(); // every key has its case above, which the build checks
 }
 
 } // namespace converter

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "converter/conversion.h"
-#include "converter/keypad.h"
 
 #include <string>
 #include <string_view>
