@@ -7,7 +7,7 @@
 #include "about/scheme.h"
 #include "about/sysinfo.h"
 #include "platform/browser_qt.h"
-#include "platform/taskbar.h"
+#include "platform/taskbar_qt.h"
 #include "resources/artwork.h"
 #include "widgets_qt/accessiblename.h"
 #include "widgets_qt/classicfont_qt.h"

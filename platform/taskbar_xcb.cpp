@@ -8,7 +8,7 @@
 // makes transient for another; so the type is set here too, after Qt has
 // written its own when it made the native window. Other window systems
 // (Wayland, offscreen) are left as they are.
-#include "platform/taskbar.h"
+#include "platform/taskbar_qt.h"
 
 #include <QGuiApplication>
 #include <QWidget>
