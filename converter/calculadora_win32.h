@@ -48,6 +48,10 @@ public:
 
     void show(int showCommand);
 
+    // The last conversion's amount and result, as the window keeps them.
+    double cantidad() const { return Cantidad; }
+    double resultado() const { return Resultado; }
+
     // The window's links to the user's senses, replaceable so that tests
     // count what is heard instead of hearing it: the sound of a refusal, the
     // box that says why, and the announcement of a conversion's result,

@@ -5,6 +5,7 @@
 #include "converter/keypad.h"
 #include "converter/messages.h"
 
+#include "tests/fieldcases.h"
 #include "tests/keycases.h"
 #include "tests/messagebox.h"
 #include "tests/tabwalk.h"
@@ -78,7 +79,6 @@ private slots:
     void refusedConversionChangesNothing();
     void refusalIsToldInAMessageBox_data();
     void refusalIsToldInAMessageBox();
-    void clearZeroesTheFields();
     void displayTakesUpToItsLimit_data();
     void displayTakesUpToItsLimit();
     void pastedAmounts_data();
@@ -292,15 +292,22 @@ void CalculadoraTest::enterAndEscapePressNothing()
     QCOMPARE(display()->text(), QStringLiteral("6,01"));
 }
 
+// The fields the window keeps, as both front ends keep them
+// (tests/fieldcases.h).
 void CalculadoraTest::conversionReachesDisplayAndFields_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<double>("cantidad");
     QTest::addColumn<double>("resultado");
-    QTest::newRow("1000 Euro -> 6,01") << QStringList{"Uno", "Cero", "Cero", "Cero", "Aeuros"} << "6,01" << 1000.0
-                                       << 1000.0 / 166.386;
-    QTest::newRow("1 Pts -> 166,39") << QStringList{"Uno", "Apesetas"} << "166,39" << 1.0 << 166.386;
+    QTest::addColumn<bool>("refused");
+    for (const FieldCase &c : FieldCases) {
+        QStringList steps;
+        for (const std::string &step : c.steps)
+            steps << QString::fromStdString(step);
+        QTest::newRow(c.rule.c_str()) << steps << QString::fromStdString(c.display) << c.cantidad << c.resultado
+                                      << c.refused;
+    }
 }
 
 void CalculadoraTest::conversionReachesDisplayAndFields()
@@ -309,12 +316,13 @@ void CalculadoraTest::conversionReachesDisplayAndFields()
     QFETCH(QString, expected);
     QFETCH(double, cantidad);
     QFETCH(double, resultado);
+    QFETCH(bool, refused);
     run(steps);
     QCOMPARE(display()->text(), expected);
     QCOMPARE(m_window->cantidad(), cantidad);
     QCOMPARE(m_window->resultado(), resultado);
-    QVERIFY(m_reports.isEmpty());
-    QCOMPARE(m_beeps, 0);
+    QCOMPARE(m_reports.size(), refused ? 1 : 0);
+    QCOMPARE(m_beeps, refused ? 1 : 0);
 }
 
 void CalculadoraTest::refusedConversionChangesNothing_data()
@@ -393,17 +401,6 @@ void CalculadoraTest::refusalIsToldInAMessageBox()
     QVERIFY2(seen->frame.top() > shown.bottom() && seen->frame.top() <= shown.bottom() + 16, qPrintable(where));
     // Centred up to the box's frame, which is guessed from the window's.
     QVERIFY2(qAbs(seen->frame.center().x() - window.frameGeometry().center().x()) <= 3, qPrintable(where));
-}
-
-void CalculadoraTest::clearZeroesTheFields()
-{
-    run({"Uno", "Cero", "Cero", "Cero", "Aeuros"});
-    QCOMPARE(m_window->cantidad(), 1000.0);
-    QCOMPARE(m_window->resultado(), 1000.0 / 166.386);
-    run({"Borrar"});
-    QCOMPARE(display()->text(), QStringLiteral(" "));
-    QCOMPARE(m_window->cantidad(), 0.0);
-    QCOMPARE(m_window->resultado(), 0.0);
 }
 
 // The rows both front ends run (tests/displaylimit.tsv).

@@ -9,6 +9,7 @@
 #include "converter/calculadora_win32.h"
 #include "converter/keypad.h"
 #include "converter/messages.h"
+#include "tests/fieldcases.h"
 #include "tests/keycases.h"
 #include "widgets_win32/text.h"
 
@@ -54,6 +55,7 @@ public:
     ConverterWindow &operator=(const ConverterWindow &) = delete;
 
     HWND display() const { return GetDlgItem(m_window.window(), Calculadora::DisplayId); }
+    const Calculadora &window() const { return m_window; }
     std::string text() const { return widgets_win32::utf8(widgets_win32::windowText(display())); }
 
     // A key pressed as a screen reader's command may press it: the focus
@@ -160,6 +162,29 @@ TEST_P(KeyCases, OneBeepPerRefusalOneAnnouncementPerConversion)
 
 INSTANTIATE_TEST_SUITE_P(Shared, KeyCases, testing::ValuesIn(readKeyCases(DIVISALIX_KEY_CASES)),
                          tests::ruleName<KeyCase>);
+
+// The fields the window keeps, as both front ends keep them
+// (tests/fieldcases.h).
+class FieldTable : public testing::TestWithParam<FieldCase>
+{};
+
+TEST_P(FieldTable, KeepTheLastConversion)
+{
+    const FieldCase &c = GetParam();
+    ConverterWindow window;
+    for (const std::string &step : c.steps) {
+        const auto key = keyNamed(step);
+        ASSERT_TRUE(key) << step;
+        window.press(*key);
+    }
+    EXPECT_EQ(window.text(), c.display);
+    EXPECT_EQ(window.window().cantidad(), c.cantidad);
+    EXPECT_EQ(window.window().resultado(), c.resultado);
+    EXPECT_EQ(window.beeps, c.refused ? 1 : 0);
+    EXPECT_EQ(window.messages.size(), c.refused ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, FieldTable, testing::ValuesIn(FieldCases), tests::ruleName<FieldCase>);
 
 // With the focus staying in the display, each result is told once: by the
 // announcement where the system has notifications, by the description's
