@@ -359,7 +359,20 @@ def main():
     # the other.
     back = orca.wait_for(lambda said: says(said, "Pantalla text") or says(said, "Divisalix frame"), refused,
                          "that the converter is back")
-    orca.wait_for(lambda said: says(said.strip(), "12a"), back, "the refused text read whole, '12a'")
+    # The display the focus is in, presented as the user comes back to it
+    # from the key before it, Shift+Tab and Tab: its text, read whole. Orca
+    # presents the display as the window comes back only where the focus
+    # event reaches it after the window's, which a loaded machine may turn
+    # round.
+    left = orca.mark()
+    xdotool("key", "shift+Tab")
+    orca.wait_for(lambda said: said.endswith(" button."), left, "the key before the display")
+    returned = orca.mark()
+    xdotool("key", "Tab")
+    presented = orca.wait_for("Pantalla text", returned, "the display presented")
+    # Tab selects the display's text, which Orca says as it reads it.
+    orca.wait_for(lambda said: says(re.sub(r" selected\.?$", "", said.strip()), "12a"), presented,
+                  "the refused text read whole, '12a'")
     told = [s for s in orca.said[since:back] if says(s, message)]
     if len(told) != 1:
         fail("Orca said the refusal's message %d times" % len(told))
