@@ -19,7 +19,6 @@
 #include "widgets_qt/taborder_qt.h"
 #include "widgets_qt/windowflags.h"
 
-#include <QAccessible>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
