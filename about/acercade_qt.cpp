@@ -12,7 +12,9 @@
 #include "widgets_qt/accessiblename.h"
 #include "widgets_qt/classicfont_qt.h"
 #include "widgets_qt/convert.h"
+#include "widgets_qt/focus.h"
 #include "widgets_qt/message_qt.h"
+#include "widgets_qt/screen.h"
 #include "widgets_qt/taborder_qt.h"
 #include "widgets_qt/windowflags.h"
 
@@ -21,9 +23,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <utility>
@@ -33,40 +32,8 @@ namespace {
 using Control = Acercade::Control;
 using about::ControlKind;
 
+using widgets_qt::colour;
 using widgets_qt::fromUtf8;
-
-QColor colour(layout::Rgb rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-layout::Rgb rgb(const QColor &colour)
-{
-    return {static_cast<unsigned char>(colour.red()), static_cast<unsigned char>(colour.green()),
-            static_cast<unsigned char>(colour.blue())};
-}
-
-// The icon, as a tab stop that shows when it has the focus: a label draws
-// no focus of its own.
-class Picture : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QLabel::paintEvent(event);
-        if (!hasFocus())
-            return;
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = contentsRect();
-        focus.backgroundColor = palette().color(QPalette::Window);
-        QPainter painter(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
-};
 
 QPointer<Acercade> &theWindow()
 {
@@ -76,13 +43,14 @@ QPointer<Acercade> &theWindow()
 
 QLabel *makePicture(QWidget *window, const QString &name)
 {
-    auto *picture = new Picture(window);
+    auto *picture = new QLabel(window);
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setLineWidth(2);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(applicationIcon().pixmap(QSize(32, 32), picture->devicePixelRatioF()));
     picture->setFocusPolicy(Qt::StrongFocus);
     picture->setAccessibleName(name);
+    widgets_qt::showFocusOf(picture);
     return picture;
 }
 
@@ -196,20 +164,17 @@ void Acercade::load()
 
 void Acercade::placeBesideOwner(const QWidget *owner)
 {
-    // This window's frame is not known before the window manager has framed
-    // it; the owner's, from the same window manager, stands in for it.
-    const QRect ownerFrame = owner->frameGeometry();
-    const QSize frame = size() + (ownerFrame.size() - owner->size());
-    const QRect screen = owner->screen()->availableGeometry();
-    move(widgets_qt::toQPoint(about::placeBeside(widgets_qt::screenRect(ownerFrame), {frame.width(), frame.height()},
-                                                 widgets_qt::screenRect(screen))));
+    using namespace widgets_qt;
+    const QSize frame = widgets_qt::frameSize(size(), owner);
+    move(toQPoint(about::placeBeside(windowRect(owner), {frame.width(), frame.height()}, workArea(owner))));
 }
 
 void Acercade::takeColours()
 {
     // Qt on Linux tells no high-contrast setting; a palette of light text on
     // a dark face is the case to read in.
-    const about::Scheme scheme{rgb(palette().color(QPalette::WindowText)), rgb(palette().color(QPalette::Window))};
+    const about::Scheme scheme{widgets_qt::rgb(palette().color(QPalette::WindowText)),
+                               widgets_qt::rgb(palette().color(QPalette::Window))};
     for (const Control c : {Control::lblTitle, Control::lblVersion, Control::lblDescription})
         setTextColour(label(c), colour(about::labelColour(c, scheme)));
     m_lineColour = colour(about::lineColour(scheme));

@@ -5,8 +5,10 @@
 #include "about/keyvalue.h"
 #include "about/placement.h"
 #include "platform/browser_win32.h"
+#include "platform/colours_win32.h"
 #include "platform/taskbar_win32.h"
 #include "widgets_win32/accessible.h"
+#include "widgets_win32/colour.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/focus.h"
 #include "widgets_win32/message_win32.h"
@@ -19,34 +21,14 @@
 namespace {
 
 using about::ControlKind;
+using widgets_win32::colour;
 using widgets_win32::wide;
 
 // A fixed dialog border with a close box, and no icon in the title bar.
-constexpr DWORD WindowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD WindowExStyle = WS_EX_DLGMODALFRAME;
+constexpr widgets_win32::WindowFrame Frame{WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME, about::ClientWidth,
+                                           about::ClientHeight};
 
 Acercade *theWindow = nullptr;
-
-COLORREF colour(layout::Rgb rgb)
-{
-    return RGB(rgb.red, rgb.green, rgb.blue);
-}
-
-layout::Rgb rgb(COLORREF colour)
-{
-    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-}
-
-// The scheme the system draws windows in: in a high-contrast one, its
-// colours are the user's.
-about::Scheme systemScheme()
-{
-    HIGHCONTRASTW contrast{};
-    contrast.cbSize = sizeof contrast;
-    const bool high = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0)
-        && (contrast.dwFlags & HCF_HIGHCONTRASTON);
-    return {rgb(GetSysColor(COLOR_BTNTEXT)), rgb(GetSysColor(COLOR_BTNFACE)), high};
-}
 
 DWORD controlStyle(ControlKind kind)
 {
@@ -65,6 +47,10 @@ DWORD controlStyle(ControlKind kind)
 
 Acercade::Services Acercade::systemServices()
 {
+    const auto systemScheme = [] {
+        const platform::SystemColours colours = platform::systemColours();
+        return about::Scheme{colours.text, colours.face, colours.highContrast};
+    };
     return {about::SysInfoServices::system(), widgets_win32::showMessage, platform::openAddress, systemScheme};
 }
 
@@ -91,16 +77,14 @@ Acercade::Acercade(HWND beside, Services services)
 {
     // Owned by a window that is never shown, not by the converter, which
     // may close first: no taskbar button of its own.
-    create({ClassName, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)}, WindowExStyle, L"", WindowStyle,
-           platform::taskbarlessOwner());
+    create({ClassName, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)}, Frame, L"", platform::taskbarlessOwner());
     widgets_win32::describeForScreenReaders(m_window, about::WindowAccessibleName, {});
     makeControls();
     takeColours();
-    m_dpi = widgets_win32::windowDpi(m_window);
-    layOut(m_dpi);
+    fitToScreen();
     load();
     placeBeside(beside);
-    m_focus = control(Control::cmdOK);
+    keepFocus(control(Control::cmdOK));
 }
 
 void Acercade::makeControls()
@@ -129,25 +113,26 @@ void Acercade::makeControls()
 
 void Acercade::layOut(int dpi)
 {
-    m_font.reset(widgets_win32::classicWindowFont(dpi));
     m_titleFont.reset(widgets_win32::classicFont(about::TitlePointSize, dpi));
     m_versionFont.reset(widgets_win32::classicFont(about::VersionPointSize, dpi));
     m_icon = widgets_win32::applicationIcon(MulDiv(32, dpi, layout::StandardDpi));
-    const SIZE frame =
-        widgets_win32::frameSize(about::ClientWidth, about::ClientHeight, WindowStyle, WindowExStyle, dpi);
-    SetWindowPos(m_window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const about::ControlPlace &c : about::ControlPlaces) {
         const HWND made = control(c.control);
         widgets_win32::placeControl(made, c.place, dpi);
-        HFONT font = m_font.get();
+        HFONT chosen = font();
         if (c.control == Control::lblTitle)
-            font = m_titleFont.get();
+            chosen = m_titleFont.get();
         if (c.control == Control::lblVersion)
-            font = m_versionFont.get();
-        widgets_win32::setFont(made, font);
+            chosen = m_versionFont.get();
+        widgets_win32::setFont(made, chosen);
     }
     SendMessageW(control(Control::picIcon), STM_SETICON, reinterpret_cast<WPARAM>(m_icon), 0);
-    InvalidateRect(m_window, nullptr, TRUE);
+}
+
+bool Acercade::paintBackground(HDC dc, const RECT &client)
+{
+    FillRect(dc, &client, m_face.get());
+    return true;
 }
 
 void Acercade::load()
@@ -176,12 +161,6 @@ LRESULT Acercade::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return MAKELRESULT(IDOK, DC_HASDEFID);
     case WM_CTLCOLORSTATIC:
         return colourLabel(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(m_window, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, m_face.get());
-        return 1;
-    }
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED:
@@ -190,13 +169,6 @@ LRESULT Acercade::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_PAINT:
         paint();
-        return 0;
-    case WM_ACTIVATE:
-        widgets_win32::keepFocusAcrossActivation(m_window, wParam, m_focus);
-        return 0;
-    case WM_DPICHANGED:
-        m_dpi = widgets_win32::movedToNewDpi(m_window, wParam, lParam);
-        layOut(m_dpi);
         return 0;
     }
     return DefWindowProcW(m_window, message, wParam, lParam);
@@ -230,11 +202,11 @@ void Acercade::paint()
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(m_window, &paint);
     // One pixel at 96 dots per inch, as thick as the layout grows.
-    const HPEN pen = CreatePen(PS_SOLID, MulDiv(1, m_dpi, layout::StandardDpi), colour(about::lineColour(m_scheme)));
+    const HPEN pen = CreatePen(PS_SOLID, MulDiv(1, dpi(), layout::StandardDpi), colour(about::lineColour(m_scheme)));
     const HGDIOBJ before = SelectObject(dc, pen);
-    const int y = layout::twipsToPixels(about::Line1.top, m_dpi);
-    MoveToEx(dc, layout::twipsToPixels(about::Line1.left, m_dpi), y, nullptr);
-    LineTo(dc, layout::twipsToPixels(about::Line1.right, m_dpi), y);
+    const int y = layout::twipsToPixels(about::Line1.top, dpi());
+    MoveToEx(dc, layout::twipsToPixels(about::Line1.left, dpi()), y, nullptr);
+    LineTo(dc, layout::twipsToPixels(about::Line1.right, dpi()), y);
     SelectObject(dc, before);
     DeleteObject(pen);
     EndPaint(m_window, &paint);

@@ -65,9 +65,10 @@ private:
     Acercade(HWND beside, Services services);
     ~Acercade() override = default;
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void layOut(int dpi) override;
+    bool paintBackground(HDC dc, const RECT &client) override;
     void destroyed() override;
     void makeControls();
-    void layOut(int dpi);
     void load();
     void placeBeside(HWND owner);
     void paint();
@@ -78,9 +79,6 @@ private:
     HWND control(Control c) const { return m_controls[static_cast<std::size_t>(c)]; }
 
     std::array<HWND, ControlCount> m_controls{};
-    HWND m_focus = nullptr;
-    int m_dpi = 96;
-    widgets_win32::Font m_font;
     widgets_win32::Font m_titleFont;
     widgets_win32::Font m_versionFont;
     HICON m_icon = nullptr;

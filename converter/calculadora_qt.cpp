@@ -15,6 +15,7 @@
 #include "widgets_qt/convert.h"
 #include "widgets_qt/lineedit.h"
 #include "widgets_qt/message_qt.h"
+#include "widgets_qt/screen.h"
 #include "widgets_qt/resultteller_qt.h"
 #include "widgets_qt/taborder_qt.h"
 #include "widgets_qt/windowflags.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -158,11 +158,10 @@ void Calculadora::keyPressed(Key key, bool focusReturns)
 
 QPoint Calculadora::refusalPlace(QSize box) const
 {
-    // The box's frame is not known before the window manager has framed it;
-    // the converter's, from the same window manager, stands in for it.
-    const QSize frame = box + (frameGeometry().size() - size());
-    const QRect display(Display->mapToGlobal(QPoint(0, 0)), Display->size());
-    return widgets_qt::toQPoint(converter::placeRefusal(widgets_qt::screenRect(frameGeometry()),
-                                                        widgets_qt::screenRect(display), frame.width(), frame.height(),
-                                                        widgets_qt::screenRect(screen()->availableGeometry())));
+    // Never over the display: the user reads the message beside the amount
+    // it speaks of.
+    using namespace widgets_qt;
+    const QSize frame = widgets_qt::frameSize(box, this);
+    return toQPoint(
+        converter::placeRefusal(windowRect(this), windowRect(Display), frame.width(), frame.height(), workArea(this)));
 }

@@ -9,7 +9,6 @@
 #include "widgets_win32/accessible.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/edit.h"
-#include "widgets_win32/focus.h"
 #include "widgets_win32/message_win32.h"
 #include "widgets_win32/resultteller_win32.h"
 #include "widgets_win32/text.h"
@@ -22,8 +21,8 @@ namespace {
 using widgets_win32::wide;
 
 // A fixed, thin border with a close box: no sizing, no minimise or maximise.
-constexpr DWORD WindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD WindowExStyle = 0;
+constexpr widgets_win32::WindowFrame Frame{WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, converter::ClientWidth,
+                                           converter::ClientHeight};
 // Shown after the edit that caused it is over, as the edit control is still
 // in the middle of its work when it tells of the change.
 constexpr UINT RefusedEdit = WM_APP + 1;
@@ -39,10 +38,10 @@ Calculadora::Calculadora(std::function<void(HWND)> acercaPressed)
     };
     create({ClassName, nullptr, widgets_win32::applicationIcon(GetSystemMetrics(SM_CXICON)),
             widgets_win32::applicationIcon(GetSystemMetrics(SM_CXSMICON))},
-           WindowExStyle, wide(converter::WindowCaption).c_str(), WindowStyle, nullptr);
+           Frame, wide(converter::WindowCaption).c_str(), nullptr);
     makeControls();
-    layOut(widgets_win32::windowDpi(m_window));
-    m_focus = Display;
+    fitToScreen();
+    keepFocus(Display);
 }
 
 Calculadora::~Calculadora()
@@ -103,20 +102,21 @@ void Calculadora::makeTooltips()
 
 void Calculadora::layOut(int dpi)
 {
-    m_font.reset(widgets_win32::classicWindowFont(dpi));
     m_background.choose(dpi);
     widgets_win32::setWindowIcons(m_window, dpi);
-    const SIZE frame =
-        widgets_win32::frameSize(converter::ClientWidth, converter::ClientHeight, WindowStyle, WindowExStyle, dpi);
-    SetWindowPos(m_window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     widgets_win32::placeControl(Display, converter::DisplayPlace.place, dpi);
-    widgets_win32::setFont(Display, m_font.get());
+    widgets_win32::setFont(Display, font());
     for (const converter::KeyPlace &k : converter::KeyPlaces) {
         const HWND key = m_keys[static_cast<std::size_t>(k.key)];
         widgets_win32::placeControl(key, k.place, dpi);
-        widgets_win32::setFont(key, m_font.get());
+        widgets_win32::setFont(key, font());
     }
-    InvalidateRect(m_window, nullptr, TRUE);
+}
+
+bool Calculadora::paintBackground(HDC dc, const RECT &client)
+{
+    m_background.draw(dc, client);
+    return true;
 }
 
 LRESULT Calculadora::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -127,18 +127,6 @@ LRESULT Calculadora::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case RefusedEdit:
         refuse(converter::TooLongMessage);
-        return 0;
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(m_window, &client);
-        m_background.draw(reinterpret_cast<HDC>(wParam), client);
-        return 1;
-    }
-    case WM_ACTIVATE:
-        widgets_win32::keepFocusAcrossActivation(m_window, wParam, m_focus);
-        return 0;
-    case WM_DPICHANGED:
-        layOut(widgets_win32::movedToNewDpi(m_window, wParam, lParam));
         return 0;
     case WM_SETCURSOR:
         // Comes up from the controls too, before the mouse's move reaches

@@ -17,7 +17,6 @@
 #include "converter/calculadoraform.h"
 #include "converter/keypad.h"
 #include "widgets_win32/edit.h"
-#include "widgets_win32/font.h"
 #include "widgets_win32/picture.h"
 #include "widgets_win32/resultteller_win32.h"
 #include "widgets_win32/window.h"
@@ -70,9 +69,10 @@ public:
 
 private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void layOut(int dpi) override;
+    bool paintBackground(HDC dc, const RECT &client) override;
     void makeControls();
     void makeTooltips();
-    void layOut(int dpi);
     void commanded(int id, int notification);
     void displayChanged();
     // focusReturns: the key had the focus, and gives it back to the display.
@@ -83,8 +83,6 @@ private:
     HWND Display = nullptr;
     std::array<HWND, KeyCount> m_keys{};
     HWND m_tooltips = nullptr;
-    HWND m_focus = nullptr; // the control that had the focus when the window was left
-    widgets_win32::Font m_font;
     widgets_win32::Background m_background;
     std::function<void(HWND)> m_acercaPressed;
     Beeper m_beep;

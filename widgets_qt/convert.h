@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 //
 // The rules' plain values as Qt's, and back: UTF-8 texts, places in twips,
-// and screen rectangles. Qt's pixels are device-independent: on a dense
+// screen rectangles and colours. Qt's pixels are device-independent: on a dense
 // screen Qt scales them itself, so the classic 96 dots per inch hold.
 #pragma once
 
 #include "layout/geometry.h"
 #include "layout/twips.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -42,6 +43,17 @@ inline layout::Rect screenRect(const QRect &r)
 inline QPoint toQPoint(layout::Point p)
 {
     return {p.x, p.y};
+}
+
+inline QColor colour(layout::Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+inline layout::Rgb rgb(const QColor &colour)
+{
+    return {static_cast<unsigned char>(colour.red()), static_cast<unsigned char>(colour.green()),
+            static_cast<unsigned char>(colour.blue())};
 }
 
 } // namespace widgets_qt

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "widgets_win32/window.h"
 
-#include "widgets_win32/testsupport.h"
+#include "widgets_win32/dpi.h"
+#include "widgets_win32/focus.h"
 #include "widgets_win32/lifetime.h"
+#include "widgets_win32/testsupport.h"
 
 namespace widgets_win32 {
 
-void Window::create(const WindowClass &windowClass, DWORD exStyle, const wchar_t *caption, DWORD style, HWND owner)
+void Window::create(const WindowClass &windowClass, const WindowFrame &frame, const wchar_t *caption, HWND owner)
 {
+    m_frame = frame;
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW registered{};
     registered.cbSize = sizeof registered;
@@ -22,10 +25,42 @@ void Window::create(const WindowClass &windowClass, DWORD exStyle, const wchar_t
         registered.lpszClassName = windowClass.name;
         RegisterClassExW(&registered);
     }
-    CreateWindowExW(exStyle, windowClass.name, caption, style, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr,
-                    instance, this);
-    if (m_window)
-        windowOpened();
+    CreateWindowExW(frame.exStyle, windowClass.name, caption, frame.style, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner,
+                    nullptr, instance, this);
+    if (!m_window)
+        return;
+    m_dpi = windowDpi(m_window);
+    windowOpened();
+}
+
+void Window::fitToScreen()
+{
+    m_font.reset(classicWindowFont(m_dpi));
+    const SIZE size = frameSize(m_frame.clientWidth, m_frame.clientHeight, m_frame.style, m_frame.exStyle, m_dpi);
+    SetWindowPos(m_window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    layOut(m_dpi);
+    InvalidateRect(m_window, nullptr, TRUE);
+}
+
+std::optional<LRESULT> Window::handleShared(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(m_window, &client);
+        if (paintBackground(reinterpret_cast<HDC>(wParam), client))
+            return 1;
+        break;
+    }
+    case WM_ACTIVATE:
+        keepFocusAcrossActivation(m_window, wParam, m_focus);
+        return 0;
+    case WM_DPICHANGED:
+        m_dpi = movedToNewDpi(m_window, wParam, lParam);
+        fitToScreen();
+        return 0;
+    }
+    return std::nullopt;
 }
 
 LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -46,6 +81,8 @@ LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPA
         return DefWindowProcW(window, message, wParam, lParam);
     }
     if (const std::optional<LRESULT> taken = inputMarkerQueryAnswer(message))
+        return *taken;
+    if (const std::optional<LRESULT> taken = self->handleShared(message, wParam, lParam))
         return *taken;
     return self->handle(message, wParam, lParam);
 }

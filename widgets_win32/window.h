@@ -3,12 +3,18 @@
 //
 // What every top-level window of the program shares, as QWidget does for the
 // Qt windows: its window class, registered on first use; the procedure that
-// hands each message to the object that owns the window; and the program's
-// lifetime (lifetime.h), which runs while any such window is open. A window
-// class derives from Window and only says what it is.
+// hands each message to the object that owns the window; the program's
+// lifetime (lifetime.h), which runs while any such window is open; its size
+// and font at the density of the screen it is on; and the control that gets
+// the focus back when the user returns to it. A window class derives from
+// Window and only says what it is.
 #pragma once
 
+#include "widgets_win32/font.h"
+
 #include <windows.h>
+
+#include <optional>
 
 namespace widgets_win32 {
 
@@ -17,6 +23,14 @@ struct WindowClass {
     HBRUSH background = nullptr; // none: the window paints its own
     HICON icon = nullptr;
     HICON smallIcon = nullptr;
+};
+
+// The window's border and title bar, and its client area in twips.
+struct WindowFrame {
+    DWORD style;
+    DWORD exStyle;
+    int clientWidth;
+    int clientHeight;
 };
 
 class Window
@@ -33,7 +47,28 @@ protected:
 
     // Makes the window, of `windowClass`: from its first message on, each
     // goes to handle().
-    void create(const WindowClass &windowClass, DWORD exStyle, const wchar_t *caption, DWORD style, HWND owner);
+    void create(const WindowClass &windowClass, const WindowFrame &frame, const wchar_t *caption, HWND owner);
+    // Sizes the window for the density of the screen it is on and lays it
+    // out, once its controls are made; it does so again by itself whenever
+    // the window moves to a screen of another density.
+    void fitToScreen();
+    // The control that has the focus when the window is entered again,
+    // until the user moves the focus and leaves: a window made without the
+    // dialog manager does not remember it by itself.
+    void keepFocus(HWND control) { m_focus = control; }
+
+    int dpi() const { return m_dpi; }
+    // The windows' own font at dpi(), for every control that does not choose
+    // another.
+    HFONT font() const { return m_font.get(); }
+
+    // Places the controls at `dpi`, and makes again what depends on it. The
+    // frame is sized and font() made for `dpi` before; the window is redrawn
+    // after.
+    virtual void layOut(int dpi) = 0;
+    // Paints the client area's background into `dc`; false leaves it to the
+    // window class's brush.
+    virtual bool paintBackground(HDC /*dc*/, const RECT & /*client*/) { return false; }
     // A message for the window; what it leaves goes to DefWindowProc.
     virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam)
     {
@@ -47,6 +82,14 @@ protected:
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The answer to the messages every window answers alike, if `message` is
+    // one.
+    std::optional<LRESULT> handleShared(UINT message, WPARAM wParam, LPARAM lParam);
+
+    WindowFrame m_frame{};
+    int m_dpi = 96;
+    Font m_font;
+    HWND m_focus = nullptr;
 };
 
 } // namespace widgets_win32

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Divisalix developers
+// SPDX-License-Identifier: MIT
+#include "widgets_qt/screen.h"
+
+#include "widgets_qt/convert.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace widgets_qt {
+
+layout::Rect windowRect(const QWidget *widget)
+{
+    if (widget->isWindow())
+        return screenRect(widget->frameGeometry());
+    return screenRect(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+}
+
+layout::Rect workArea(const QWidget *widget)
+{
+    return screenRect(widget->screen()->availableGeometry());
+}
+
+QSize frameSize(QSize client, const QWidget *framed)
+{
+    return client + (framed->frameGeometry().size() - framed->size());
+}
+
+} // namespace widgets_qt
