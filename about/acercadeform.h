@@ -87,9 +87,10 @@ inline constexpr std::string_view LoadedVersion = "Versión Beta";
 inline constexpr std::string_view LoadedTitle = "Divisalia";
 
 // What a screen reader calls the window, and says as it opens, before the
-// credit line: its title, then the two titles, which Orca passes over as too
-// short to be the window's text. Orca 48 reads a dialog's description in
-// place of its texts, and twice, so the titles go in the name.
+// credit line: its title, then the two titles, which a screen reader may
+// pass over as too short to be the window's text. They go in the name, not
+// the description, which some readers say in place of the window's texts
+// (docs/accessibility.md).
 inline constexpr std::string_view WindowAccessibleName = "Acerca de Divisalia: Divisalia, Versión Beta";
 static_assert(WindowAccessibleName.starts_with(LoadedCaption) && WindowAccessibleName.ends_with(LoadedVersion));
 

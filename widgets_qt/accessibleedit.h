@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// A line edit offered to screen readers with its text read whole. Qt (6.4
-// and 6.8 alike) reports a line edit's text attributes as a run of no
-// characters at each offset, and Orca 43 then reads the text one character
-// short: "6,0" for "6,01", "12" for "12a", and nothing for a single
-// character.
+// A line edit offered to screen readers with its text read whole. Qt reports
+// a line edit's text attributes as a run of no characters at each offset,
+// and a screen reader may then read the text one character short: "6,0" for
+// "6,01" (docs/accessibility.md).
 #pragma once
 
 class QLineEdit;

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
 //
-// Telling a screen reader of something that happened away from the focus
-// where Qt has no announcement to tell it with (before Qt 6.8).
+// Telling a screen reader of something that happened away from the focus,
+// where the Qt the program is built with has no announcement to tell it
+// with.
 #pragma once
 
 #include <QString>
