@@ -98,7 +98,7 @@ Acercade *Acercade::open(const QWidget *beside, Services services)
     if (!window) {
         window = new Acercade(std::move(services));
         if (beside)
-            window->placeBesideOwner(beside);
+            window->placeBeside(beside);
     }
     // A window manager can minimise it even without a minimise button, and
     // with no taskbar button the About key is then the only way back.
@@ -162,7 +162,7 @@ void Acercade::load()
     widgets_qt::nameAfterCaption(label(Control::lblTitle));
 }
 
-void Acercade::placeBesideOwner(const QWidget *owner)
+void Acercade::placeBeside(const QWidget *owner)
 {
     using namespace widgets_qt;
     const QSize frame = widgets_qt::frameSize(size(), owner);

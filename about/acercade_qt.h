@@ -61,7 +61,7 @@ private:
     void load();
     void takeColours();
     void openHomePage();
-    void placeBesideOwner(const QWidget *owner);
+    void placeBeside(const QWidget *owner);
     QWidget *control(Control c) const { return m_controls[static_cast<std::size_t>(c)]; }
     QLabel *label(Control c) const;
     QPushButton *button(Control c) const;
