@@ -15,8 +15,8 @@
 #include "widgets_qt/convert.h"
 #include "widgets_qt/lineedit.h"
 #include "widgets_qt/message_qt.h"
-#include "widgets_qt/screen.h"
 #include "widgets_qt/resultteller_qt.h"
+#include "widgets_qt/screen.h"
 #include "widgets_qt/taborder_qt.h"
 #include "widgets_qt/windowflags.h"
 
@@ -161,7 +161,7 @@ QPoint Calculadora::refusalPlace(QSize box) const
     // Never over the display: the user reads the message beside the amount
     // it speaks of.
     using namespace widgets_qt;
-    const QSize frame = widgets_qt::frameSize(box, this);
+    const QSize frame = widgets_qt::frameSize(box, this); // named in full: QWidget::frameSize hides it
     return toQPoint(
         converter::placeRefusal(windowRect(this), windowRect(Display), frame.width(), frame.height(), workArea(this)));
 }
