@@ -3,10 +3,18 @@
 # SPDX-License-Identifier: MIT
 #
 # Builds pieces of a release from the tree this script sits in:
-#   release-pieces.sh DIST [PIECE...]    PIECE: deb, exe or msi; all three if none
-# into the folder DIST: the Debian package, divisalix.exe and its installer.
-# Every time they carry is SOURCE_DATE_EPOCH, the last commit's when unset,
-# so that the same source gives the same bytes (the installer aside: see the
+#   release-pieces.sh DIST [PIECE...]    PIECE: source, deb, exe or msi; all if none
+# into the folder DIST:
+#   source  the Debian source package (.dsc and its archive) of the tree's
+#           files, changes not yet committed included
+#   deb     the Debian package of this machine's release, built by
+#           dpkg-buildpackage from the source package in DIST (made first when
+#           DIST has none), unpacked in a folder of its own
+#   exe     divisalix.exe
+#   msi     its installer
+# The Debian package takes its times from debian/changelog, as Debian's tools
+# do; the Windows pieces from SOURCE_DATE_EPOCH, the last commit's when unset.
+# So the same source gives the same bytes (the installer aside: see the
 # README). Says which piece could not be made, and fails, when one cannot.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
@@ -14,32 +22,66 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 dist=$1
 shift
 pieces=("$@")
-[ ${#pieces[@]} -gt 0 ] || pieces=(deb exe msi)
+[ ${#pieces[@]} -gt 0 ] || pieces=(source deb exe msi)
 wanted() { [[ " ${pieces[*]} " == *" $1 "* ]]; }
 
 install_missing "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
 cd "$DIVISALIX_ROOT"
-: "${SOURCE_DATE_EPOCH:=$(git log -1 --format=%ct)}"
-# Qt's resource compiler stamps each file it packs with its modification
-# time, which a fresh clone sets to the time of cloning.
-export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
 mkdir -p "$dist"
+dist=$(cd "$dist" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/divisalix-pieces.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 
 fail() {
     echo "release-pieces.sh: $1" >&2
     exit 1
 }
 
+if wanted source || { wanted deb && ! compgen -G "$dist/divisalix_*.dsc" >/dev/null; }; then
+    version=$(dpkg-parsechangelog -S Version)
+    # The tree's own files, as git knows them, and nothing built; in a tree
+    # that is no clone (an unpacked source archive), all but the build folders.
+    mkdir "$work/divisalix-$version"
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files -z --cached --others --exclude-standard |
+            tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null
+    else
+        tar --exclude='./build*' --exclude=./dist --exclude='./obj-*' -cf - .
+    fi | tar -xf - -C "$work/divisalix-$version"
+    (cd "$work" && dpkg-source --build "divisalix-$version" >/dev/null) ||
+        fail "dpkg-source could not make the source package (see the errors above)."
+    cp "$work/divisalix_$version.dsc" "$work/divisalix_$version.tar.xz" "$dist/"
+    rm -rf "$work/divisalix-$version"
+fi
+
 if wanted deb; then
-    { cmake --preset release >/dev/null && cmake --build --preset release --parallel "$(nproc)" >/dev/null; } ||
-        fail "the Linux program did not build, so there is no Debian package (see the errors above)."
-    rm -rf build-release/packages
-    cpack --config build-release/CPackConfig.cmake -G DEB -B "$PWD/build-release/packages" >/dev/null ||
-        fail "cpack could not make the Debian package (see the errors above)."
-    cp build-release/packages/divisalix_*_amd64.deb "$dist/"
+    dsc=$(compgen -G "$dist/divisalix_*.dsc" | head -n 1)
+    dpkg-source --extract "$dsc" "$work/build" >"$work/extract.log" 2>&1 || {
+        cat "$work/extract.log" >&2
+        fail "dpkg-source could not unpack $(basename "$dsc") (see the errors above)."
+    }
+    # What the package is built with is what debian/control names, installed
+    # where missing.
+    if ! (cd "$work/build" && dpkg-checkbuilddeps 2>/dev/null); then
+        sudo=()
+        [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+        "${sudo[@]}" apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends "$work/build" ||
+            fail "what debian/control names to build the package could not be installed (see the errors above)."
+    fi
+    (cd "$work/build" && env -u SOURCE_DATE_EPOCH -u QT_RCC_SOURCE_DATE_OVERRIDE \
+        dpkg-buildpackage --build=binary --no-sign >"$work/dpkg-buildpackage.log" 2>&1) || {
+        cat "$work/dpkg-buildpackage.log" >&2
+        fail "dpkg-buildpackage could not make the Debian package (see its output above)."
+    }
+    cp "$work"/divisalix_*_amd64.deb "$dist/"
 fi
 
 if wanted exe || wanted msi; then
+    : "${SOURCE_DATE_EPOCH:=$(git log -1 --format=%ct)}"
+    # Qt's resource compiler stamps each file it packs with its modification
+    # time, which a fresh clone sets to the time of cloning.
+    export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
     targets=(divisalix)
     wanted msi && targets+=(divisalix_msi)
     { cmake --preset release-windows >/dev/null &&

@@ -28,13 +28,14 @@ install_missing() {
 # qt6-wayland: a native window in a Wayland session. scdoc: the manual pages.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-wayland libgl-dev
                 libxcb1-dev fonts-liberation2 scdoc)
-# file, dpkg-dev and lintian make and check the Debian package; weston runs
+# file and lintian check the Debian package, and diffoscope says where two
+# builds of it differ; weston runs
 # the program on Wayland, Xvfb on X11. Orca listens to the program as a
 # screen reader user's would (procps's pgrep finds another Orca of the user's
 # first, as Orca itself does), and xdotool clicks and types as the user does.
 # clang-format checks that the sources keep the tree's format (.clang-format).
 # qt6-base-private-dev lets the window test turn on accessibility offscreen.
-TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream dpkg-dev file lintian man-db
+TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream file lintian diffoscope-minimal man-db
                xvfb x11-utils weston dbus-daemon at-spi2-core python3-pyatspi orca procps xdotool clang-format)
 # The Windows side is cross-built and tested under Wine, on an X server of
 # its own; imagemagick turns the pictures into the bitmaps and icon that the
@@ -43,10 +44,14 @@ TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils a
 # Wine rings for the warning sound.
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine64
                        imagemagick xvfb wixl python3 libx11-6)
-# A release: the Debian package (dpkg-dev), and the Windows program and its
-# installer cross-built, their pictures made by ImageMagick.
-RELEASE_PACKAGES=(dpkg-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev imagemagick python3
-                  wixl)
+# The pieces of a release: the Debian package, made by Debian's tools
+# (dpkg-dev, with what debian/control names to build it), and the Windows
+# program and its installer cross-built, their pictures made by ImageMagick.
+RELEASE_PACKAGES=(dpkg-dev build-essential g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+                  imagemagick python3 wixl)
+# A release's package for each Debian release is built in a clean root of
+# that release, which pbuilder makes with debootstrap.
+ROOT_PACKAGES=(pbuilder debootstrap)
 # The fuzz targets need clang and its sanitizer runtimes: the release's own
 # version, through the packages that name no version (clang 14 on Debian 12,
 # 19 on Debian 13); llvm brings llvm-symbolizer, which names the source lines

@@ -5,8 +5,8 @@
 # Installs what is missing, builds, and runs every test: the suite, the same
 # suite under the sanitizers, each fuzz target for a few seconds, the
 # Windows side under Wine, each in the build folder of its preset, and
-# whether the release's program and package come out the same when built
-# again elsewhere.
+# whether the release's program and this release's package (which the suite
+# makes into build/package) come out the same when built again elsewhere.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -32,4 +32,4 @@ cmake --build --preset windows --parallel "$(nproc)"
 ctest --preset windows --parallel "$(nproc)"
 
 echo "== reproducible"
-bash scripts/check-reproducible.sh
+bash scripts/check-reproducible.sh build/package

@@ -2,20 +2,27 @@
 # SPDX-FileCopyrightText: 2026 Divisalix developers
 # SPDX-License-Identifier: MIT
 #
-# Makes the Debian package from a build tree, unpacks it into a temporary
-# folder and checks what it holds: check-deb.sh BUILD_DIR SOURCE_DIR
+# Makes the Debian package of this machine's release and its source package
+# into DIST, as a release does (scripts/release-pieces.sh), and checks them:
+# what the package holds, what it depends on, and what Debian's checker
+# finds in both.
+#   check-deb.sh DIST SOURCE_DIR
 set -euo pipefail
-build=$(cd "$1" && pwd)
 source_dir=$(cd "$2" && pwd)
+rm -rf "$1"
+bash "$source_dir/scripts/release-pieces.sh" "$1" source deb
+dist=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
-deb=$(ls "$work"/out/*.deb)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+. /etc/os-release
+deb=$dist/divisalix_$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)+deb${VERSION_ID}_amd64.deb
+# The version says which release the package is built for.
+[ -f "$deb" ] || fail "no package for Debian $VERSION_ID in $dist: $(ls "$dist")"
+dsc=$(ls "$dist"/divisalix_*.dsc)
 dpkg-deb -x "$deb" "$work/root"
 dpkg-deb -e "$deb" "$work/control"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 id=org.divisalix.Divisalix
 for file in usr/bin/divisalix etc/divisalix/hklm.reg \
             usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
@@ -52,19 +59,21 @@ for package in hardinfo qt6-wayland; do
     grep -q "\b$package\b" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 
-# Nothing may point back into the tree it was built in.
-if grep -rlF "$build" "$work/root" >/dev/null; then
-    fail "files refer to the build tree: $(grep -rlF "$build" "$work/root")"
+# Nothing may point back into the folder it was built in.
+if grep -rlE 'divisalix-pieces\.[[:alnum:]]{6}' "$work/root" >/dev/null; then
+    fail "files refer to the build folder: $(grep -rlE 'divisalix-pieces\.[[:alnum:]]{6}' "$work/root")"
 fi
 
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 
 # Debian's own checker, which also reads the manual pages through groff:
-# any error or warning fails.
-if ! findings=$(lintian --fail-on error,warning "$deb" 2>&1); then
-    fail "lintian: $findings"
-fi
+# any error or warning, in the package or in its source, fails.
+for package in "$deb" "$dsc"; do
+    if ! findings=$(lintian --fail-on error,warning "$package" 2>&1); then
+        fail "lintian on $(basename "$package"): $findings"
+    fi
+done
 
 for page in man1 es/man1; do
     text=$(MANWIDTH=80 man --warnings -l "$work/root/usr/share/man/$page/divisalix.1.gz" 2>&1 >/dev/null)

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Divisalix developers
+# SPDX-License-Identifier: MIT
+#
+# Uses the installed Divisalix as a person would, through AT-SPI: on an X
+# server, a session bus and an accessibility bus of this test's own.
+#   run-installed-test.sh [PROGRAM [REGISTRY_FILE]]
+# PROGRAM is /usr/bin/divisalix unless named; REGISTRY_FILE is the registry
+# file that PROGRAM reads, /etc/divisalix/hklm.reg unless named. The program
+# finds that file itself, beside its own prefix; the test reads it only to
+# know what "Info. del sistema..." should start.
+set -euo pipefail
+if [ -z "${DIVISALIX_IN_SESSION:-}" ]; then
+    export DIVISALIX_IN_SESSION=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+program=${1:-/usr/bin/divisalix}
+registry_file=${2:-/etc/divisalix/hklm.reg}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/xserver.sh"
+
+# The settings folders, and the accessibility bus's socket, in folders of the
+# test's own: nothing of the user's is read or changed, by the program or by
+# the system-information program it starts.
+export HOME="$xserver_work/home" XDG_RUNTIME_DIR="$xserver_work/runtime"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The program is an X client of this test's X server, whatever session the
+# test was started from: a Wayland desktop's would otherwise be tried first.
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_SESSION_TYPE=x11
+
+start_xserver 1024x768
+in_background /usr/libexec/at-spi-bus-launcher --launch-immediately
+
+# The program starts the system-information program through a short-lived
+# child, so that init adopts it: it is no descendant of the program's. What
+# marks it as started by this program is the environment it inherits, with
+# DIVISALIX_RUN, set for the program and for the test that looks for it
+# alone, its value this run's own folder.
+# -B: the test imports a11y.py from tests/accessibility, and writes no
+# compiled copy of it into the source tree.
+DIVISALIX_RUN="$xserver_work" /usr/bin/python3 -B "$here/installed_test.py" "$registry_file" &
+test_pid=$!
+DIVISALIX_RUN="$xserver_work" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+    in_background "$program" 2>"$xserver_work/program.log"
+
+if ! wait $test_pid; then
+    echo "--- the program's own output:" >&2
+    cat "$xserver_work/program.log" >&2
+    exit 1
+fi
