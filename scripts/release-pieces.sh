@@ -60,15 +60,8 @@ if wanted deb; then
         cat "$work/extract.log" >&2
         fail "dpkg-source could not unpack $(basename "$dsc") (see the errors above)."
     }
-    # What the package is built with is what debian/control names, installed
-    # where missing.
-    if ! (cd "$work/build" && dpkg-checkbuilddeps 2>/dev/null); then
-        sudo=()
-        [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-        "${sudo[@]}" apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends "$work/build" ||
-            fail "what debian/control names to build the package could not be installed (see the errors above)."
-    fi
+    install_build_dependencies "$work/build" ||
+        fail "what debian/control names to build the package with could not be installed (see the errors above)."
     (cd "$work/build" && env -u SOURCE_DATE_EPOCH -u QT_RCC_SOURCE_DATE_OVERRIDE \
         dpkg-buildpackage --build=binary --no-sign >"$work/dpkg-buildpackage.log" 2>&1) || {
         cat "$work/dpkg-buildpackage.log" >&2

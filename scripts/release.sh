@@ -37,9 +37,6 @@ version=$(sed -n 's/^project(Divisalix VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
         "CMakeLists.txt's is $version; add the release to debian/changelog." >&2
     exit 1
 }
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-export SOURCE_DATE_EPOCH
-
 fail() {
     echo "release.sh: $1" >&2
     exit 1
@@ -76,13 +73,16 @@ build_in_root() {
         --distribution "$codename" --mirror "$mirror")
     [ -z "$security" ] || options+=(--othermirror "deb $security $codename-security main")
     printf 'BUILDDIR=%s\n' "${3:-/build}" >"$place/pbuilderrc"
+    # The package's times are its changelog's, as wherever Debian's tools
+    # build it, whatever time the caller's environment names.
+    local pbuilder=("${sudo[@]}" env -u SOURCE_DATE_EPOCH pbuilder)
     echo "== Debian $number ($codename): a clean root"
-    "${sudo[@]}" pbuilder create --configfile "$place/pbuilderrc" "${options[@]}" >"$place/create.log" 2>&1 || {
+    "${pbuilder[@]}" create --configfile "$place/pbuilderrc" "${options[@]}" >"$place/create.log" 2>&1 || {
         tail -n 40 "$place/create.log" >&2
         fail "pbuilder could not make a clean root of Debian $number (see its output above); no package for it."
     }
     echo "== Debian $number ($codename): the package"
-    "${sudo[@]}" pbuilder build --configfile "$place/pbuilderrc" "${options[@]}" --buildresult "$place/result" \
+    "${pbuilder[@]}" build --configfile "$place/pbuilderrc" "${options[@]}" --buildresult "$place/result" \
         --debbuildopts -b --hookdir "$DIVISALIX_ROOT/packaging/pbuilder" dist/divisalix_"$version".dsc \
         >"$place/build.log" 2>&1 || {
         tail -n 60 "$place/build.log" >&2

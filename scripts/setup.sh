@@ -25,6 +25,18 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Installs what debian/control names to build the Debian package with, where
+# dpkg-checkbuilddeps finds it missing: install_build_dependencies [SOURCE_TREE]
+install_build_dependencies() {
+    local tree=${1:-$DIVISALIX_ROOT}
+    (cd "$tree" && dpkg-checkbuilddeps 2>/dev/null) && return 0
+    echo "Installing what debian/control names to build the package with"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends "$tree"
+}
+
 # qt6-wayland: a native window in a Wayland session. scdoc: the manual pages.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-wayland libgl-dev
                 libxcb1-dev fonts-liberation2 scdoc)
