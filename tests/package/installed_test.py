@@ -5,6 +5,7 @@ window, a conversion, the About window, and what "Info. del sistema..."
 starts or says. Run by run-installed-test.sh with the registry file the
 program reads."""
 import os
+import re
 import signal
 import sys
 import time
@@ -19,47 +20,20 @@ from a11y import application, control, descendants, fail, poll, press, wait_unti
 ABOUT = "Acerca de Divisalia: Divisalia, Versión Beta"
 UNAVAILABLE = "La información del sistema no está disponible en este momento"
 SYSINFO_KEY = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"
-LOCATION_KEY = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location"
-
-
-def registry_value(file, key, name):
-    """The string value `name` under [`key`] in a registry export, or None.
-    Only the one form Divisalix's registry files use, "NAME"="text", with
-    \\\\ and \\" escaped; keys and value names match in any case, as in the
-    registry."""
-    with open(file, "rb") as f:
-        data = f.read()
-    # Windows's Registry Editor exports UTF-16 with a byte-order mark.
-    text = data.decode("utf-16") if data[:2] in (b"\xff\xfe", b"\xfe\xff") else data.decode("utf-8-sig")
-    section = None
-    prefix = '"%s"=' % name.lower()
-    for line in text.splitlines():
-        line = line.strip()
-        if line.startswith("["):
-            section = line[1:line.rfind("]")].lower() if "]" in line else None
-        elif section == key.lower() and line.lower().startswith(prefix):
-            quoted = line[len(prefix):]
-            if len(quoted) < 2 or not quoted.startswith('"') or not quoted.endswith('"'):
-                return None
-            value, i = [], 1
-            while i < len(quoted) - 1:
-                if quoted[i] == "\\" and i + 1 < len(quoted) - 1:
-                    i += 1
-                value.append(quoted[i])
-                i += 1
-            return "".join(value)
-    return None
 
 
 def sysinfo_program(registry_file):
-    """The path "Info. del sistema..." starts, as the program finds it: PATH
-    under ...\\Shared Tools\\MSINFO; without that value, MSINFO32.EXE in the
-    folder that MSINFO under ...\\Shared Tools Location names."""
-    path = registry_value(registry_file, SYSINFO_KEY, "PATH")
-    if path is None:
-        folder = registry_value(registry_file, LOCATION_KEY, "MSINFO")
-        path = None if folder is None else folder + "/MSINFO32.EXE"
-    return path
+    """The path "Info. del sistema..." starts: the value PATH under
+    ...\\Shared Tools\\MSINFO, in the one form the installed registry file
+    writes it, "PATH"="text" with \\\\ and \\" escaped; or None."""
+    section = None
+    with open(registry_file, encoding="utf-8-sig") as f:
+        for line in (line.strip() for line in f):
+            if line.startswith("["):
+                section = line[1:line.rfind("]")].lower()
+            elif section == SYSINFO_KEY.lower() and line.lower().startswith('"path"="') and line.endswith('"'):
+                return re.sub(r"\\(.)", r"\1", line[len('"path"="'):-1])
+    return None
 
 
 def startable(path):
@@ -137,8 +111,8 @@ def gone(pid):
 
 def end_process(pid):
     """Ends the started program, and waits until it is gone: it is no child of
-    the test's, nor one that the X server's end need take with it. One that
-    ignores SIGTERM is killed."""
+    the test's, and one that is no X client would outlive the X server. One
+    that ignores SIGTERM is killed."""
     for sig in (signal.SIGTERM, signal.SIGKILL):
         try:
             os.kill(pid, sig)
@@ -152,10 +126,19 @@ def end_process(pid):
     fail("process %d still runs after SIGKILL" % pid)
 
 
+def live(node):
+    """`node`, its cached states and children dropped, so that what is read
+    of it next comes from the program. The test listens for no events, and
+    the program sends none until something listens: what the cache holds of
+    a window or its states would not be brought up to date."""
+    node.clear_cache()
+    return node
+
+
 def message_box(app):
     """A window of the program's, other than the About window, with an
     Aceptar button."""
-    for win in app:
+    for win in live(app):
         if win is not None and win.name != ABOUT and control(win, pyatspi.ROLE_PUSH_BUTTON, "Aceptar") is not None:
             return win
     return None
@@ -206,10 +189,10 @@ def main():
         fail("cannot read the registry file %s: %s" % (registry_file, error))
 
     app = wait_until(application, "the application on the accessibility bus")
-    converter = wait_until(lambda: window(app, "Divisalix"), 'the window titled "Divisalix"')
+    converter = wait_until(lambda: window(live(app), "Divisalix"), 'the window titled "Divisalix"')
     if converter.getRole() != pyatspi.ROLE_FRAME:
         fail("the converter window is a %r, not a frame" % converter.getRoleName())
-    wait_until(lambda: True if converter.getState().contains(pyatspi.STATE_SHOWING) else None,
+    wait_until(lambda: True if live(converter).getState().contains(pyatspi.STATE_SHOWING) else None,
                "the converter window showing")
     print("window ok")
 
@@ -227,7 +210,7 @@ def main():
     print("1000 pesetas are", text.getText(0, -1), "euros")
 
     press(converter, "Acerca de")
-    about = wait_until(lambda: window(app, ABOUT), "the About window")
+    about = wait_until(lambda: window(live(app), ABOUT), "the About window")
     print("About window ok")
     press(about, "Info. del sistema...")
     if startable(path):

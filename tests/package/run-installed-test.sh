@@ -17,6 +17,10 @@ fi
 
 program=${1:-/usr/bin/divisalix}
 registry_file=${2:-/etc/divisalix/hklm.reg}
+if [ ! -f "$program" ] || [ ! -x "$program" ]; then
+    echo "FAIL: $program is no program to run" >&2
+    exit 1
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xserver.sh"
 
@@ -36,15 +40,32 @@ in_background /usr/libexec/at-spi-bus-launcher --launch-immediately
 
 # The program starts the system-information program through a short-lived
 # child, so that init adopts it: it is no descendant of the program's. What
-# marks it as started by this program is the environment it inherits, with
-# DIVISALIX_RUN, set for the program and for the test that looks for it
-# alone, its value this run's own folder.
+# marks it as started by this program is the environment it inherits:
+# DIVISALIX_RUN, naming this run's own folder, is set for the program and for
+# the test that looks for it, and for nothing else.
+mark="DIVISALIX_RUN=$xserver_work"
+# Whatever carries the mark is ended with the test: a program the test did
+# not end, having failed first, would otherwise outlive it, and hold open
+# whatever it was given of the program's.
+end_marked() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/} && pid=${pid%/environ}
+        if [ "$pid" != $$ ] && grep -qzxF "$mark" "$environ" 2>/dev/null; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
+}
+at_exit end_marked
+
 # -B: the test imports a11y.py from tests/accessibility, and writes no
 # compiled copy of it into the source tree.
-DIVISALIX_RUN="$xserver_work" /usr/bin/python3 -B "$here/installed_test.py" "$registry_file" &
+env "$mark" /usr/bin/python3 -B "$here/installed_test.py" "$registry_file" &
 test_pid=$!
-DIVISALIX_RUN="$xserver_work" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-    in_background "$program" 2>"$xserver_work/program.log"
+# The program's output, and that of the program it starts, goes to the log:
+# a started program keeps it open as long as it runs.
+in_background env "$mark" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" \
+    >"$xserver_work/program.log" 2>&1
 
 if ! wait $test_pid; then
     echo "--- the program's own output:" >&2
