@@ -34,11 +34,18 @@ set(_reduced)
 foreach(size 20 24 40 48)
     list(APPEND _reduced "(" ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-256.png -resize ${size}x${size} ")")
 endforeach()
+# The 256-pixel image is made a PNG file of its own, 8 bits a channel as an
+# icon wants it (the drawing is committed with 16), and joined in as it is:
+# whether ImageMagick's icon writer packs that size as PNG or as a bitmap
+# differs from one of its versions to the next. Without its time chunks, so
+# that two builds give the same bytes.
 add_custom_command(OUTPUT divisalix-windows.ico
     COMMAND ${DIVISALIX_IMAGEMAGICK} ${_reduced} ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-64.png
-            ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-256.png -depth 8 divisalix-full-colour.ico
+            -depth 8 divisalix-full-colour.ico
+    COMMAND ${DIVISALIX_IMAGEMAGICK} ${CMAKE_CURRENT_SOURCE_DIR}/divisalix-256.png -depth 8 -strip
+            -define png:exclude-chunks=date,time PNG32:divisalix-explorer.png
     COMMAND ${DIVISALIX_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/joinicons.py divisalix-windows.ico
-            ${CMAKE_CURRENT_SOURCE_DIR}/divisalix.ico divisalix-full-colour.ico
+            ${CMAKE_CURRENT_SOURCE_DIR}/divisalix.ico divisalix-full-colour.ico divisalix-explorer.png
     DEPENDS divisalix.ico divisalix-64.png divisalix-256.png joinicons.py
     COMMENT "Making divisalix-windows.ico"
     VERBATIM)
