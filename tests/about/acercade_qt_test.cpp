@@ -93,6 +93,7 @@ private slots:
     void messageBoxIsPlainAndClosesWithEnterOrEsc_data();
     void messageBoxIsPlainAndClosesWithEnterOrEsc();
     void labelsKeepTheirLookInTheDefaultPalette();
+    void creditLineIsWrittenInTheTextsOwnHue();
     void labelsReadInADarkPalette();
     void pictureShowsItsFocus();
 
@@ -348,6 +349,20 @@ void AcercadeTest::labelsKeepTheirLookInTheDefaultPalette()
     QVERIFY(inkOf(child<QLabel>("lblTitle")).shows(yellow));
     QVERIFY(inkOf(child<QLabel>("lblVersion")).shows(yellow));
     QVERIFY(inkOf(child<QLabel>("lblDescription")).shows(qRgb(0, 0, 0)));
+}
+
+// Dark text in a hue other than black, its three channels unlike: the credit
+// line is written in that hue, each channel as the palette has it.
+void AcercadeTest::creditLineIsWrittenInTheTextsOwnHue()
+{
+    Acercade *window = openWindow();
+    QVERIFY(window);
+    QPalette hued = window->palette();
+    hued.setColor(QPalette::WindowText, QColor(24, 60, 140));
+    window->setPalette(hued);
+    QLabel *credit = child<QLabel>("lblDescription");
+    QVERIFY2(inkOf(credit).shows(qRgb(24, 60, 140)),
+             qPrintable(QStringLiteral("written in %1").arg(credit->palette().color(QPalette::WindowText).name())));
 }
 
 // A dark theme arriving while the window is open: every label and the line
