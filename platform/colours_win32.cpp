@@ -20,9 +20,13 @@ SystemColours systemColours()
 {
     HIGHCONTRASTW contrast{};
     contrast.cbSize = sizeof contrast;
-    const bool high = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0)
-        && (contrast.dwFlags & HCF_HIGHCONTRASTON);
-    return {systemColour(COLOR_BTNTEXT), systemColour(COLOR_BTNFACE), high};
+    const bool answered = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0);
+    return coloursOf(answered ? contrast.dwFlags : 0, systemColour(COLOR_BTNTEXT), systemColour(COLOR_BTNFACE));
+}
+
+SystemColours coloursOf(DWORD highContrastFlags, layout::Rgb text, layout::Rgb face)
+{
+    return {text, face, (highContrastFlags & HCF_HIGHCONTRASTON) != 0};
 }
 
 } // namespace platform

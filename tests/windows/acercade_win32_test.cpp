@@ -267,6 +267,8 @@ TEST(AboutColours, EveryLabelReadsInAHighContrastSchemeTurnedOnWhileOpen)
             EXPECT_TRUE(ink.shows(text)) << static_cast<int>(label);
             EXPECT_GE(ink.contrast(), 4.5) << static_cast<int>(label);
         }
+        // Where no control stands: the window's own face, the scheme's too.
+        EXPECT_EQ(pixelsOf(window, {0, 0, 1, 1}).front(), face);
         RECT client;
         GetClientRect(window, &client);
         const int y = layout::twipsToPixels(about::Line1.top, 96);

@@ -45,7 +45,7 @@ layout::TwipsRect aboutPlace(about::Control control)
 const WindowCase Windows[] = {
     {"the converter",
      [] {
-         // Not shown: nothing here needs the screen.
+         // Not shown: the test that needs it on the screen shows it.
          converterWindow = std::make_unique<Calculadora>([](HWND) {});
          return converterWindow->window();
      },
@@ -76,12 +76,30 @@ protected:
     }
 
     // As Windows tells a window that the user moved it to a screen of
-    // `dpi` dots per inch, suggesting where it goes.
-    void moveToDpi(int dpi) const
+    // `dpi` dots per inch, suggesting where it goes: a little way from where
+    // it was, as a window dragged across the screens' edge goes. Returns the
+    // suggestion.
+    RECT moveToDpi(int dpi) const
     {
         RECT suggested;
         GetWindowRect(window, &suggested);
+        OffsetRect(&suggested, 40, 30);
         SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        return suggested;
+    }
+
+    // Whether the whole client area is left for the window to redraw.
+    bool wholeClientLeftToRedraw() const
+    {
+        RECT client;
+        GetClientRect(window, &client);
+        const HRGN left = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(window, left, FALSE);
+        const HRGN missed = CreateRectRgnIndirect(&client);
+        const int kind = CombineRgn(missed, missed, left, RGN_DIFF);
+        DeleteObject(missed);
+        DeleteObject(left);
+        return kind == NULLREGION;
     }
 
     int fontHeight() const
@@ -115,14 +133,25 @@ TEST_P(SharedBehaviour, GivesTheFocusBackToTheControlThatHadIt)
     EXPECT_EQ(GetFocus(), control());
 }
 
-// Moved to a screen of another density, the window lays its table out
-// again at that density: places, font and its own size; and back.
+// Moved to a screen of another density, the window goes where Windows
+// suggests and lays its table out again at that density: places, font and
+// its own size, all of it to be drawn again; and back.
 TEST_P(SharedBehaviour, LaysItselfOutAgainOnAScreenOfAnotherDensity)
 {
     ASSERT_EQ(widgets_win32::windowDpi(window), 96);
+    // Shown, as only a window on the screen has anything to redraw.
+    ShowWindow(window, SW_SHOWNOACTIVATE);
     for (const int dpi : {144, 96}) {
         SCOPED_TRACE(dpi);
-        moveToDpi(dpi);
+        // Drawn, so that what is left to redraw is what the move leaves.
+        UpdateWindow(window);
+        ASSERT_FALSE(GetUpdateRect(window, nullptr, FALSE));
+        const RECT suggested = moveToDpi(dpi);
+        RECT frame;
+        GetWindowRect(window, &frame);
+        EXPECT_EQ(frame.left, suggested.left);
+        EXPECT_EQ(frame.top, suggested.top);
+        EXPECT_TRUE(wholeClientLeftToRedraw());
         const RECT expected = widgets_win32::toPixels(GetParam().otherPlace, dpi);
         const RECT place = placeOfControl();
         EXPECT_EQ(place.left, expected.left);
