@@ -2,15 +2,29 @@
 # SPDX-License-Identifier: MIT
 #
 # The registry file that stands in for HKEY_LOCAL_MACHINE.
-#
-# Installed (and packaged): hklm.reg from the sources, naming Debian's
-# system-information program, the same whoever builds it. It goes where the
-# installed program will look for it (registrylocation.h), which depends on
-# the prefix chosen at install time: the install script asks the program's
-# own rule.
+
+# A text as a registry export writes it between the quotes of a string
+# value: its backslashes and quotes escaped.
+function(registry_string text out)
+    string(REPLACE "\\" "\\\\" text "${text}")
+    string(REPLACE "\"" "\\\"" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Installed (and packaged): hklm.reg.in from the sources, naming the
+# system-information program of the Debian release the program is built
+# for, the same whatever the building machine has installed: Debian 12's
+# hardinfo unless the build names another (Debian 13's package names
+# hardinfo2, which replaced it there). It goes where the installed program
+# will look for it (registrylocation.h), which depends on the prefix chosen
+# at install time: the install script asks the program's own rule.
+set(DIVISALIX_SYSINFO_PROGRAM /usr/bin/hardinfo CACHE FILEPATH
+    "The system-information program that the installed registry file names")
+registry_string("${DIVISALIX_SYSINFO_PROGRAM}" _sysinfo_value)
+configure_file(hklm.reg.in hklm.reg @ONLY)
 add_executable(printregistrylocation printregistrylocation.cpp)
 target_link_libraries(printregistrylocation PRIVATE divisalix_registry)
-install(CODE "set(DIVISALIX_HKLM_SOURCE \"${CMAKE_CURRENT_SOURCE_DIR}/hklm.reg\")")
+install(CODE "set(DIVISALIX_HKLM_SOURCE \"${CMAKE_CURRENT_BINARY_DIR}/hklm.reg\")")
 install(CODE "set(DIVISALIX_PRINT_LOCATION \"$<TARGET_FILE:printregistrylocation>\")")
 install(CODE "set(DIVISALIX_BINDIR \"${CMAKE_INSTALL_BINDIR}\")")
 install(CODE [[
@@ -23,11 +37,10 @@ install(CODE [[
 # The build tree's own, read by build/bin/divisalix: it names whichever
 # system-information program this machine has, so that trying the program
 # from the build tree starts something.
-find_program(_sysinfo_tool NAMES hardinfo kinfocenter gnome-system-monitor xfce4-taskmanager NO_CACHE)
+find_program(_sysinfo_tool NAMES hardinfo hardinfo2 kinfocenter gnome-system-monitor xfce4-taskmanager NO_CACHE)
 set(_hklm_text "Windows Registry Editor Version 5.00\n\n")
 if(_sysinfo_tool)
-    string(REPLACE "\\" "\\\\" _tool "${_sysinfo_tool}")
-    string(REPLACE "\"" "\\\"" _tool "${_tool}")
+    registry_string("${_sysinfo_tool}" _tool)
     string(APPEND _hklm_text
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n"
         "\"PATH\"=\"${_tool}\"\n")

@@ -33,12 +33,19 @@ for file in usr/bin/divisalix etc/divisalix/hklm.reg \
 done
 [ -x "$work/root/usr/bin/divisalix" ] || fail "the program is not executable"
 
-# The registry file is the administrator's: kept across upgrades, and the same
-# whatever the building machine had installed.
+# The registry file is the administrator's: kept across upgrades. It names
+# the release's own system-information program, which the package
+# recommends, whatever the building machine had installed: Debian 13's
+# hardinfo package only brings in hardinfo2, which has no /usr/bin/hardinfo.
+case $VERSION_ID in
+    12) sysinfo=hardinfo ;;
+    *) sysinfo=hardinfo2 ;;
+esac
 [ "$(cat "$work/control/conffiles")" = /etc/divisalix/hklm.reg ] \
     || fail "conffiles is not /etc/divisalix/hklm.reg: $(cat "$work/control/conffiles")"
-cmp -s "$work/root/etc/divisalix/hklm.reg" "$source_dir/registry/hklm.reg" \
-    || fail "the packaged registry file is not registry/hklm.reg"
+sed "s|@_sysinfo_value@|/usr/bin/$sysinfo|" "$source_dir/registry/hklm.reg.in" |
+    cmp -s - "$work/root/etc/divisalix/hklm.reg" \
+    || fail "the packaged registry file does not name /usr/bin/$sysinfo: $(cat "$work/root/etc/divisalix/hklm.reg")"
 
 # The libraries' packages as the building release names them: Debian 13's
 # 64-bit time transition renamed libqt6core6 to libqt6core6t64, for one.
@@ -55,7 +62,7 @@ for package in "${library_packages[@]}" qt6-qpa-plugins qt6-translations-l10n fo
     grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for package in hardinfo qt6-wayland; do
+for package in "$sysinfo" qt6-wayland; do
     grep -q "\b$package\b" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 

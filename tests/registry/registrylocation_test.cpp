@@ -31,10 +31,11 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, RegistryFilePlace,
                                                "/home/ana/divisalix/build/etc/divisalix/hklm.reg"}));
 
 // The file every installation gets names Debian's system-information
-// program, whatever the machine that built the package had.
+// program, whatever the machine that built it had; a build that names none
+// (this one) names Debian 12's.
 TEST(InstalledRegistryFile, NamesHardinfoAsTheSystemInformationProgram)
 {
-    registry::RegistryFile registry(DIVISALIX_SOURCE_HKLM_FILE);
+    registry::RegistryFile registry(DIVISALIX_INSTALLED_HKLM_FILE);
     EXPECT_EQ(registrytext::readText(registry, registrynames::PathKey, registrynames::PathValue), "/usr/bin/hardinfo");
 }
 
