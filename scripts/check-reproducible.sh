@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Divisalix developers
 # SPDX-License-Identifier: MIT
 #
-# Builds the Debian package of this machine's release and divisalix.exe as a
-# release does, once from this tree and once from a copy of it at another
-# path, and compares them byte for byte: check-reproducible.sh [HERE]
+# Builds the Debian source package, the package of this machine's release
+# and divisalix.exe as a release does, once from this tree and once from a
+# copy of it at another path, and compares them byte for byte:
+#   check-reproducible.sh [HERE]
 # HERE holds this tree's pieces where they are made already (the test
 # command's package, say); what it lacks is made into it. On a difference it
 # says which file, where its bytes first differ and what differs inside it;
@@ -31,10 +32,11 @@ git ls-files -z --cached --others --exclude-standard |
     tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$work/tree"
 
 . /etc/os-release
-deb=divisalix_$(dpkg-parsechangelog -S Version)+deb${VERSION_ID}_amd64.deb
+version=$(dpkg-parsechangelog -S Version)
+deb=divisalix_${version}+deb${VERSION_ID}_amd64.deb
 [ -n "$here" ] || here=$work/here
 pieces=(exe)
 [ -f "$here/$deb" ] || pieces+=(source deb)
 bash scripts/release-pieces.sh "$here" "${pieces[@]}"
 bash "$work/tree/scripts/release-pieces.sh" "$work/there" source deb exe
-same_bytes "$here" "$work/there" "$deb" divisalix.exe
+same_bytes "$here" "$work/there" "divisalix_$version.dsc" "divisalix_$version.tar.xz" "$deb" divisalix.exe

@@ -12,8 +12,8 @@
 #           DIST has none), unpacked in a folder of its own
 #   exe     divisalix.exe
 #   msi     its installer
-# The Debian package takes its times from debian/changelog, as Debian's tools
-# do; the Windows pieces from SOURCE_DATE_EPOCH, the last commit's when unset.
+# The Debian packages take their times from debian/changelog, as Debian's
+# tools do; the Windows pieces from SOURCE_DATE_EPOCH, the last commit's when unset.
 # So the same source gives the same bytes (the installer aside: see the
 # README). Says which piece could not be made, and fails, when one cannot.
 set -euo pipefail
@@ -48,7 +48,9 @@ if wanted source || { wanted deb && ! compgen -G "$dist/divisalix_*.dsc" >/dev/n
     else
         tar --exclude='./build*' --exclude=./dist --exclude='./obj-*' -cf - .
     fi | tar -xf - -C "$work/divisalix-$version"
-    (cd "$work" && dpkg-source --build "divisalix-$version" >/dev/null) ||
+    # Its files' times are the changelog's, as dpkg-source sets them, not
+    # those of the Windows pieces.
+    (cd "$work" && env -u SOURCE_DATE_EPOCH dpkg-source --build "divisalix-$version" >/dev/null) ||
         fail "dpkg-source could not make the source package (see the errors above)."
     cp "$work/divisalix_$version.dsc" "$work/divisalix_$version.tar.xz" "$dist/"
     rm -rf "$work/divisalix-$version"
