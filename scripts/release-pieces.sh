@@ -13,9 +13,9 @@
 #   exe     divisalix.exe
 #   msi     its installer
 # The Debian packages take their times from debian/changelog, as Debian's
-# tools do; the Windows pieces from SOURCE_DATE_EPOCH, the last commit's when unset.
-# So the same source gives the same bytes (the installer aside: see the
-# README). Says which piece could not be made, and fails, when one cannot.
+# tools do; the Windows pieces from SOURCE_DATE_EPOCH, the last commit's
+# when unset. So the same source gives the same bytes (the installer aside:
+# see the README). Says which piece could not be made, and fails, when one cannot.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
