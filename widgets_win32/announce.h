@@ -3,7 +3,7 @@
 //
 // A UI Automation notification: words that screen readers which read UI
 // Automation speak at once, wherever the focus is. When the windows use it
-// is written in accessible.h.
+// is written in resultteller_win32.h.
 #pragma once
 
 #include <windows.h>

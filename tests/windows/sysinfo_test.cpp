@@ -48,20 +48,14 @@ const Win32LaunchCase Cases[] = {
 };
 // clang-format on
 
-// The command line the probe wrote beside itself; the file may appear a
-// moment before its text does.
+// The command line the probe wrote beside itself: whole once the file is
+// there, as the probe writes it under another name first (appears()).
 std::string commandLineOf(const std::filesystem::path &marker)
 {
-    std::string text;
-    for (int i = 0; i < 500 && text.empty(); ++i) {
-        std::ifstream in(marker, std::ios::binary);
-        std::ostringstream read;
-        read << in.rdbuf();
-        text = read.str();
-        if (text.empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return text;
+    std::ifstream in(marker, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    return read.str();
 }
 
 class Win32LaunchTable : public testing::TestWithParam<Win32LaunchCase>
