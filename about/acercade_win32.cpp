@@ -8,11 +8,13 @@
 #include "platform/colours_win32.h"
 #include "platform/taskbar_win32.h"
 #include "widgets_win32/accessible.h"
+#include "widgets_win32/classicfont_win32.h"
 #include "widgets_win32/colour.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/focus.h"
 #include "widgets_win32/message_win32.h"
 #include "widgets_win32/picture.h"
+#include "widgets_win32/screen.h"
 #include "widgets_win32/text.h"
 
 #include <cstdlib>

@@ -14,7 +14,7 @@
 #include "about/acercadeform.h"
 #include "about/scheme.h"
 #include "about/sysinfo.h"
-#include "widgets_win32/font.h"
+#include "widgets_win32/gdiobject.h"
 #include "widgets_win32/window.h"
 
 #include <windows.h>

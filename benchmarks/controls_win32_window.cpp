@@ -12,8 +12,10 @@
 // what the controls themselves cost.
 #include "benchmarks/floor_win32_window.h"
 #include "converter/calculadoraform.h"
+#include "widgets_win32/classicfont_win32.h"
 #include "widgets_win32/dpi.h"
-#include "widgets_win32/font.h"
+#include "widgets_win32/gdiobject.h"
+#include "widgets_win32/screen.h"
 #include "widgets_win32/text.h"
 
 #include <windows.h>

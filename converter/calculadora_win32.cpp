@@ -7,10 +7,12 @@
 #include "converter/numbertext.h"
 #include "converter/refusalplace.h"
 #include "widgets_win32/accessible.h"
+#include "widgets_win32/classicfont_win32.h"
 #include "widgets_win32/dpi.h"
-#include "widgets_win32/edit.h"
+#include "widgets_win32/lineedit.h"
 #include "widgets_win32/message_win32.h"
 #include "widgets_win32/resultteller_win32.h"
+#include "widgets_win32/screen.h"
 #include "widgets_win32/text.h"
 #include "widgets_win32/tooltips.h"
 

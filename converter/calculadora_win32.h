@@ -16,7 +16,7 @@
 
 #include "converter/calculadoraform.h"
 #include "converter/keypad.h"
-#include "widgets_win32/edit.h"
+#include "widgets_win32/lineedit.h"
 #include "widgets_win32/picture.h"
 #include "widgets_win32/resultteller_win32.h"
 #include "widgets_win32/window.h"

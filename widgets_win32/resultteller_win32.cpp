@@ -4,7 +4,7 @@
 
 #include "widgets_win32/accessible.h"
 #include "widgets_win32/announce.h"
-#include "widgets_win32/edit.h"
+#include "widgets_win32/lineedit.h"
 #include "widgets_win32/text.h"
 
 #include <commctrl.h>

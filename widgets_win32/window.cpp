@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "widgets_win32/window.h"
 
+#include "widgets_win32/classicfont_win32.h"
 #include "widgets_win32/dpi.h"
 #include "widgets_win32/focus.h"
 #include "widgets_win32/lifetime.h"
+#include "widgets_win32/screen.h"
 #include "widgets_win32/testsupport.h"
 
 namespace widgets_win32 {

@@ -10,7 +10,7 @@
 // Window and only says what it is.
 #pragma once
 
-#include "widgets_win32/font.h"
+#include "widgets_win32/gdiobject.h"
 
 #include <windows.h>
 

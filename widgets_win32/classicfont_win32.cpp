@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "widgets_win32/font.h"
+#include "widgets_win32/classicfont_win32.h"
 
 #include "layout/classicfont.h"
 #include "widgets_win32/text.h"

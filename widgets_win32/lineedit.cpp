@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Divisalix developers
 // SPDX-License-Identifier: MIT
-#include "widgets_win32/edit.h"
+#include "widgets_win32/lineedit.h"
 
 #include "widgets_win32/text.h"
 
