@@ -25,9 +25,6 @@ using widgets_win32::wide;
 // A fixed, thin border with a close box: no sizing, no minimise or maximise.
 constexpr widgets_win32::WindowFrame Frame{WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, converter::ClientWidth,
                                            converter::ClientHeight};
-// Shown after the edit that caused it is over, as the edit control is still
-// in the middle of its work when it tells of the change.
-constexpr UINT RefusedEdit = WM_APP + 1;
 
 } // namespace
 
@@ -69,6 +66,7 @@ void Calculadora::makeControls()
             Display = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
                                       m_window, reinterpret_cast<HMENU>(DisplayId), instance, nullptr);
+            widgets_win32::limitLength(Display, converter::fitsDisplay, [this] { refuse(converter::TooLongMessage); });
             widgets_win32::takeAmountKeys(Display, wchar_t(converter::DecimalSeparator));
             // A text box is named by the label before it, and this one has none.
             widgets_win32::describeForScreenReaders(Display, converter::DisplayPlace.accessibleName,
@@ -127,9 +125,6 @@ LRESULT Calculadora::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         commanded(LOWORD(wParam), HIWORD(wParam));
         return 0;
-    case RefusedEdit:
-        refuse(converter::TooLongMessage);
-        return 0;
     case WM_SETCURSOR:
         // Comes up from the controls too, before the mouse's move reaches
         // them: the tooltips see the first move over a key.
@@ -148,11 +143,6 @@ bool Calculadora::keepsFromDialogKeys(const MSG &message) const
 
 void Calculadora::commanded(int id, int notification)
 {
-    if (id == DisplayId) {
-        if (notification == EN_CHANGE)
-            displayChanged();
-        return;
-    }
     if (notification != BN_CLICKED)
         return;
     for (const converter::KeyPlace &k : converter::KeyPlaces) {
@@ -168,20 +158,6 @@ void Calculadora::commanded(int id, int notification)
         SendMessageW(Display, EM_SETSEL, end, end);
         keyPressed(k.key, focusReturns);
     }
-}
-
-void Calculadora::displayChanged()
-{
-    switch (m_lengthLimit.changed(Display)) {
-    case widgets_win32::LengthLimit::Change::Undone:
-        PostMessageW(m_window, RefusedEdit, 0, 0);
-        return;
-    case widgets_win32::LengthLimit::Change::Ignored:
-        return;
-    case widgets_win32::LengthLimit::Change::Kept:
-        break;
-    }
-    m_results->edited(m_lengthLimit.text());
 }
 
 void Calculadora::refuse(std::string_view message)

@@ -15,8 +15,6 @@
 #pragma once
 
 #include "converter/calculadoraform.h"
-#include "converter/keypad.h"
-#include "widgets_win32/lineedit.h"
 #include "widgets_win32/picture.h"
 #include "widgets_win32/resultteller_win32.h"
 #include "widgets_win32/window.h"
@@ -74,7 +72,6 @@ private:
     void makeControls();
     void makeTooltips();
     void commanded(int id, int notification);
-    void displayChanged();
     // focusReturns: the key had the focus, and gives it back to the display.
     void keyPressed(Key key, bool focusReturns);
     void refuse(std::string_view message);
@@ -88,7 +85,6 @@ private:
     Beeper m_beep;
     ErrorReporter m_reportError;
     widgets_win32::ResultTeller *m_results = nullptr; // owned by the display
-    widgets_win32::LengthLimit m_lengthLimit{converter::fitsDisplay};
 
     double Cantidad = 0.0;
     double Resultado = 0.0;

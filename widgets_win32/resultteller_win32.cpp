@@ -6,6 +6,7 @@
 #include "widgets_win32/announce.h"
 #include "widgets_win32/lineedit.h"
 #include "widgets_win32/text.h"
+#include "widgets_win32/window.h"
 
 #include <commctrl.h>
 
@@ -18,7 +19,7 @@ ResultTeller::ResultTeller(HWND edit, std::string_view description)
     , m_description(description)
     , m_announce(announce)
 {
-    SetWindowSubclass(edit, undoKeys, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(edit, watch, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void ResultTeller::setAnnouncer(Announcer announcer)
@@ -58,17 +59,25 @@ void ResultTeller::edited(const std::wstring &text)
     }
 }
 
-LRESULT CALLBACK ResultTeller::undoKeys(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+LRESULT CALLBACK ResultTeller::watch(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
 {
-    // From Ctrl+Z or the control's menu; the control's second undo redoes.
-    // The control tells screen readers only that its value changed, which
-    // they do not speak while the user is in it.
     auto *teller = reinterpret_cast<ResultTeller *>(self);
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(edit, undoKeys, 0);
+        RemoveWindowSubclass(edit, watch, 0);
         delete teller;
         return DefSubclassProc(edit, message, wParam, lParam);
     }
+    if (message == TextChanged) {
+        // Heard after whatever else watches the edit, such as its length
+        // limit, which may take the change back.
+        const LRESULT takenBack = DefSubclassProc(edit, message, wParam, lParam);
+        if (!takenBack)
+            teller->edited(windowText(edit));
+        return takenBack;
+    }
+    // From Ctrl+Z or the control's menu; the control's second undo redoes.
+    // The control tells screen readers only that its value changed, which
+    // they do not speak while the user is in it.
     const bool undo = message == WM_UNDO || message == EM_UNDO || (message == WM_CHAR && wParam == 0x1A);
     if (!undo)
         return DefSubclassProc(edit, message, wParam, lParam);

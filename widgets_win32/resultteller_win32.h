@@ -36,11 +36,10 @@ public:
     // which a screen reader then presents.
     void showResult(const std::wstring &shown, std::string_view words, bool focusReturns);
 
-    // The edit's text after each change the window keeps.
-    void edited(const std::wstring &text);
-
 private:
-    static LRESULT CALLBACK undoKeys(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    // Hears the edit's changes (TextChanged, window.h) and its undo keys.
+    static LRESULT CALLBACK watch(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    void edited(const std::wstring &text);
     void tell(std::string_view words, bool focusReturns);
 
     HWND m_edit;

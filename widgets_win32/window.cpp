@@ -57,6 +57,12 @@ std::optional<LRESULT> Window::handleShared(UINT message, WPARAM wParam, LPARAM 
     case WM_ACTIVATE:
         keepFocusAcrossActivation(m_window, wParam, m_focus);
         return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == EN_CHANGE && lParam) {
+            SendMessageW(reinterpret_cast<HWND>(lParam), TextChanged, 0, 0);
+            return 0;
+        }
+        break;
     case WM_DPICHANGED:
         m_dpi = movedToNewDpi(m_window, wParam, lParam);
         fitToScreen();

@@ -7,7 +7,8 @@
 // lifetime (lifetime.h), which runs while any such window is open; its size
 // and font at the density of the screen it is on; and the control that gets
 // the focus back when the user returns to it. A window class derives from
-// Window and only says what it is.
+// Window and only says what it is. A control's change of its text goes back
+// to the control (TextChanged), for what watches it.
 #pragma once
 
 #include "widgets_win32/gdiobject.h"
@@ -17,6 +18,13 @@
 #include <optional>
 
 namespace widgets_win32 {
+
+// What a window sends a control of its own at each change of the control's
+// text (EN_CHANGE, which the control tells only the window), so that what
+// watches the control through a subclass of it hears of the change itself. A
+// watcher that takes the change back answers nonzero and passes it on no
+// further; the control itself answers zero.
+inline constexpr UINT TextChanged = WM_APP + 1;
 
 struct WindowClass {
     const wchar_t *name;
