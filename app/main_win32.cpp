@@ -6,6 +6,7 @@
 #include "about/acercade_win32.h"
 #include "converter/calculadora_win32.h"
 #include "widgets_win32/testsupport.h"
+#include "widgets_win32/window.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -23,11 +24,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // Tab, access keys and the About window's Enter and Esc work as in
-        // a dialog box; the converter keeps Enter and Esc from pressing keys.
-        const HWND window = GetAncestor(message.hwnd, GA_ROOT);
-        const bool converter = window && window == calculadora.window();
-        if (window && !(converter && calculadora.keepsFromDialogKeys(message)) && IsDialogMessageW(window, &message))
+        // Each window has the keys of a dialog box, as it says
+        // (widgets_win32/window.h).
+        if (widgets_win32::Window::takenAsDialogKey(message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -41,6 +41,9 @@ Calculadora::Calculadora(std::function<void(HWND)> acercaPressed)
     makeControls();
     fitToScreen();
     keepFocus(Display);
+    // The keys are pressed by a click or Space, as on Qt, where they are
+    // no dialog's buttons either.
+    keepEnterAndEscape();
 }
 
 Calculadora::~Calculadora()
@@ -133,12 +136,6 @@ LRESULT Calculadora::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return DefWindowProcW(m_window, message, wParam, lParam);
-}
-
-bool Calculadora::keepsFromDialogKeys(const MSG &message) const
-{
-    const bool key = message.message == WM_KEYDOWN || message.message == WM_KEYUP || message.message == WM_CHAR;
-    return key && (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE);
 }
 
 void Calculadora::commanded(int id, int notification)

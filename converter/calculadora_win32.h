@@ -34,8 +34,9 @@ public:
     static constexpr std::size_t KeyCount = converter::KeyCount;
 
     // What others find the window and its controls by: the window class's
-    // name and the controls' identifiers. No key uses IDOK or IDCANCEL, so
-    // that neither Enter nor Esc presses one.
+    // name and the controls' identifiers. No key uses IDOK or IDCANCEL, which
+    // a dialog box's Enter and Esc press; here they press nothing
+    // (Window::keepEnterAndEscape()).
     static constexpr wchar_t ClassName[] = L"Calculadora";
     static constexpr int DisplayId = 100;
     static constexpr int controlId(Key key) { return 200 + static_cast<int>(key); }
@@ -60,10 +61,6 @@ public:
     void setBeeper(Beeper beeper) { m_beep = std::move(beeper); }
     void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
     void setAnnouncer(Announcer announcer) { m_results->setAnnouncer(std::move(announcer)); }
-
-    // Whether the message loop should keep `message` from the dialog
-    // keyboard handling: Enter and Esc press nothing in this window.
-    bool keepsFromDialogKeys(const MSG &message) const;
 
 private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override;

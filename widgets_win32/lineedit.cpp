@@ -14,8 +14,6 @@ namespace {
 
 LRESULT CALLBACK amountKeys(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR separator)
 {
-    if (message == WM_CHAR && (wParam == L'\r' || wParam == L'\n' || wParam == VK_ESCAPE))
-        return 0;
     if (message == WM_KEYDOWN && wParam == VK_DECIMAL) {
         // The layout's character for the key is already on its way: it is
         // dropped, and the separator typed in its place.

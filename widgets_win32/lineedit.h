@@ -15,9 +15,8 @@
 
 namespace widgets_win32 {
 
-// Enter and Esc, at which a single-line edit beeps, do nothing at all; the
-// numeric keypad's decimal key types `decimalSeparator`, whatever character
-// the keyboard layout gives it, as one undoable edit.
+// The numeric keypad's decimal key types `decimalSeparator`, whatever
+// character the keyboard layout gives it, as one undoable edit.
 void takeAmountKeys(HWND edit, wchar_t decimalSeparator);
 
 // Keeps `edit`'s text to what `fits` (a length in UTF-16 units): an edit

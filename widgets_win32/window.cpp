@@ -10,6 +10,21 @@
 #include "widgets_win32/testsupport.h"
 
 namespace widgets_win32 {
+namespace {
+
+bool isEnterOrEscape(const MSG &message)
+{
+    switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        return message.wParam == VK_RETURN || message.wParam == VK_ESCAPE;
+    case WM_CHAR: // Ctrl+Enter types a line feed
+        return message.wParam == L'\r' || message.wParam == L'\n' || message.wParam == VK_ESCAPE;
+    }
+    return false;
+}
+
+} // namespace
 
 void Window::create(const WindowClass &windowClass, const WindowFrame &frame, const wchar_t *caption, HWND owner)
 {
@@ -69,6 +84,24 @@ std::optional<LRESULT> Window::handleShared(UINT message, WPARAM wParam, LPARAM 
         return 0;
     }
     return std::nullopt;
+}
+
+bool Window::takenAsDialogKey(MSG &message)
+{
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    if (!root)
+        return false;
+    if (isEnterOrEscape(message)) {
+        // Only the program's own windows are asked; a message box is a
+        // dialog box of the system's.
+        const bool ours = GetClassLongPtrW(root, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&Window::procedure);
+        const auto *window = ours ? reinterpret_cast<const Window *>(GetWindowLongPtrW(root, GWLP_USERDATA)) : nullptr;
+        // The keys themselves go to the focused control, which makes
+        // nothing of them; their characters go nowhere.
+        if (window && window->m_keepsEnterAndEscape)
+            return message.message == WM_CHAR;
+    }
+    return IsDialogMessageW(root, &message);
 }
 
 LRESULT CALLBACK Window::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

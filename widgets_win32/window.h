@@ -6,7 +6,8 @@
 // hands each message to the object that owns the window; the program's
 // lifetime (lifetime.h), which runs while any such window is open; its size
 // and font at the density of the screen it is on; and the control that gets
-// the focus back when the user returns to it. A window class derives from
+// the focus back when the user returns to it; the keys of a dialog box,
+// which the message loop hands each window. A window class derives from
 // Window and only says what it is. A control's change of its text goes back
 // to the control (TextChanged), for what watches it.
 #pragma once
@@ -49,6 +50,14 @@ public:
 
     HWND window() const { return m_window; }
 
+    // The message loop's keys of a dialog box, for `message`: in every
+    // window Tab and the arrows move the focus and access keys press their
+    // controls, and Enter presses the focused or the default button and Esc
+    // cancels, but in a window that keeps Enter and Esc from them
+    // (keepEnterAndEscape()). True when the message is taken; else it is the
+    // loop's to translate and dispatch.
+    static bool takenAsDialogKey(MSG &message);
+
 protected:
     Window() = default;
     virtual ~Window() = default;
@@ -64,6 +73,10 @@ protected:
     // until the user moves the focus and leaves: a window made without the
     // dialog manager does not remember it by itself.
     void keepFocus(HWND control) { m_focus = control; }
+    // Enter and Esc press nothing in this window, neither the focused
+    // button nor a default one, and do nothing at all where the focus is: a
+    // single-line edit beeps at their characters, which never reach it.
+    void keepEnterAndEscape() { m_keepsEnterAndEscape = true; }
 
     int dpi() const { return m_dpi; }
     // The windows' own font at dpi(), for every control that does not choose
@@ -98,6 +111,7 @@ private:
     int m_dpi = 96;
     Font m_font;
     HWND m_focus = nullptr;
+    bool m_keepsEnterAndEscape = false;
 };
 
 } // namespace widgets_win32
