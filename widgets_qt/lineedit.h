@@ -30,7 +30,10 @@ void limitLength(QLineEdit *edit, Fits fits, std::size_t longest, std::function<
 
 // Writes `text` into `edit` through its own editing, not setText(), so that
 // Ctrl+Z brings back what it replaced. Only what changes is replaced: text
-// that only grows is typed at the end, as the user would type it.
+// that only grows is typed at the end, as the user would type it, and the
+// line edit joins it to the insertion before it in one undo step, as it
+// joins typed characters. The Windows kit replaces the whole text instead,
+// so that its edit control joins nothing (widgets_win32/lineedit.h).
 void writeAsEdit(QLineEdit *edit, const QString &text);
 
 } // namespace widgets_qt

@@ -31,8 +31,11 @@ using Fits = bool (*)(std::size_t utf16Length);
 void limitLength(HWND edit, Fits fits, std::function<void()> refused);
 
 // Writes `text` into `edit` as the user's own edit, replacing all it holds,
-// so that Ctrl+Z brings back what it replaced; the caret ends after it, as
-// after typing it.
+// so that Ctrl+Z brings back what it replaced, and only that: the edit
+// control would join text typed at the end to the insertion before it, typed
+// digits or a conversion, in its one undo step, as Qt's line edit does where
+// the Qt kit writes only the changed tail (widgets_qt/lineedit.h). The caret
+// ends after it, as after typing it.
 void writeAsEdit(HWND edit, const std::wstring &text);
 
 } // namespace widgets_win32
