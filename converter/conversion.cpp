@@ -6,6 +6,7 @@
 #include "converter/rounding.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace converter {
 namespace {
@@ -14,7 +15,7 @@ ConversionError readError(ReadError error)
 {
     switch (error) {
     case ReadError::None:
-        break;
+        return ConversionError::None;
     case ReadError::NotANumber:
         return ConversionError::NotANumber;
     case ReadError::StrayCharacter:
@@ -24,7 +25,7 @@ ConversionError readError(ReadError error)
     case ReadError::TooLarge:
         return ConversionError::AmountTooLarge;
     }
-    return ConversionError::None;
+    std::abort(); // every error has its case above, which the build checks
 }
 
 // The key reads the other currency than the mark says: "1000 pts" with the

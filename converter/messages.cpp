@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 
@@ -119,7 +120,7 @@ std::string messageFor(const Conversion &conversion)
     case ConversionError::AmountInEuros:
         return std::string(AmountInEurosMessage);
     }
-    return {};
+    std::abort(); // every error has its case above, which the build checks
 }
 
 } // namespace converter
