@@ -8,6 +8,7 @@
 // the platform layer.
 #pragma once
 
+#include "layout/rgb.h"
 #include "layout/taborder.h"
 #include "layout/twips.h"
 

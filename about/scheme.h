@@ -10,7 +10,7 @@
 #pragma once
 
 #include "about/acercadeform.h"
-#include "layout/twips.h"
+#include "layout/rgb.h"
 
 namespace about {
 

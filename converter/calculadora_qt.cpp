@@ -6,7 +6,7 @@
 #include "converter/messages.h"
 #include "converter/numbertext.h"
 #include "converter/refusalplace.h"
-#include "layout/twips.h"
+#include "layout/picturescale.h"
 #include "resources/artwork.h"
 #include "widgets_qt/accessibleedit.h"
 #include "widgets_qt/accessibleframe.h"

@@ -19,20 +19,8 @@ constexpr int twipsToPixels(int twips, int dpi = StandardDpi)
     return twips * dpi / TwipsPerInch;
 }
 
-// The pictures are drawn for the standard density and for twice it. A screen
-// any denser than the standard gets the large one, scaled down, rather than
-// the small one blurred up; `screenScale` is its density over the standard.
-constexpr int pictureScale(double screenScale)
-{
-    return screenScale > 1.0 ? 2 : 1;
-}
-
 struct TwipsRect {
     int left, top, width, height;
-};
-
-struct Rgb {
-    unsigned char red, green, blue;
 };
 
 } // namespace layout

@@ -4,7 +4,7 @@
 // The colours the user chose for windows on Windows.
 #pragma once
 
-#include "layout/twips.h"
+#include "layout/rgb.h"
 
 #include <windows.h>
 

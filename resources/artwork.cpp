@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "resources/artwork.h"
 
-#include "layout/twips.h"
+#include "layout/picturescale.h"
 
 #include <QImage>
 #include <QResource>

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "layout/geometry.h"
+#include "layout/rgb.h"
 #include "layout/twips.h"
 
 #include <QColor>

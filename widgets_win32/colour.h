@@ -4,7 +4,7 @@
 // The rules' colours as the Windows API's.
 #pragma once
 
-#include "layout/twips.h"
+#include "layout/rgb.h"
 
 #include <windows.h>
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets_win32/picture.h"
 
+#include "layout/picturescale.h"
 #include "layout/twips.h"
 #include "resources/resourceids.h"
 

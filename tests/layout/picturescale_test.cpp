@@ -4,7 +4,7 @@
 // Which of the two drawings of a picture a screen gets: the screens between
 // the standard density and twice it are where a moved threshold would blur
 // the picture, and the window tests only see 96 and 192 dots per inch.
-#include "layout/twips.h"
+#include "layout/picturescale.h"
 #include "tests/ruletable.h"
 
 #include <gtest/gtest.h>
