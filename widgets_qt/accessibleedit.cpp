@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "widgets_qt/accessibleedit.h"
 
+#include "widgets_qt/accessiblefactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -133,8 +135,7 @@ QAccessibleInterface *wholeTextAccessible(const QString &, QObject *object)
 
 void offerTextWhole(QLineEdit *edit)
 {
-    static const bool installed = (QAccessible::installFactory(wholeTextAccessible), true);
-    Q_UNUSED(installed);
+    installAccessibleFactory<wholeTextAccessible>();
     edit->setProperty(WholeProperty, true);
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "widgets_qt/accessibleframe.h"
 
+#include "widgets_qt/accessiblefactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -22,8 +24,7 @@ QAccessibleInterface *frameAccessible(const QString &, QObject *object)
 
 void offerAsFrame(QWidget *window)
 {
-    static const bool installed = (QAccessible::installFactory(frameAccessible), true);
-    Q_UNUSED(installed);
+    installAccessibleFactory<frameAccessible>();
     window->setProperty(FrameProperty, true);
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "widgets_qt/notice.h"
 
+#include "widgets_qt/accessiblefactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -24,8 +26,7 @@ Notice::Notice(QWidget *window)
     : QWidget(window)
     , m_label(new QLabel(this))
 {
-    static const bool installed = (QAccessible::installFactory(noticeAccessible), true);
-    Q_UNUSED(installed);
+    installAccessibleFactory<noticeAccessible>();
     setGeometry(0, 0, 0, 0);
     m_label->setGeometry(0, 0, 0, 0);
     hide();
