@@ -165,7 +165,7 @@ void Acercade::load()
 void Acercade::placeBeside(const QWidget *owner)
 {
     using namespace widgets_qt;
-    const QSize frame = widgets_qt::frameSize(size(), owner); // named in full: QWidget::frameSize hides it
+    const QSize frame = framedSize(size(), owner);
     move(toQPoint(about::placeBeside(windowRect(owner), {frame.width(), frame.height()}, workArea(owner))));
 }
 

@@ -161,7 +161,7 @@ QPoint Calculadora::refusalPlace(QSize box) const
     // Never over the display: the user reads the message beside the amount
     // it speaks of.
     using namespace widgets_qt;
-    const QSize frame = widgets_qt::frameSize(box, this); // named in full: QWidget::frameSize hides it
+    const QSize frame = framedSize(box, this);
     return toQPoint(
         converter::placeRefusal(windowRect(this), windowRect(Display), frame.width(), frame.height(), workArea(this)));
 }

@@ -21,7 +21,7 @@ layout::Rect workArea(const QWidget *widget)
     return screenRect(widget->screen()->availableGeometry());
 }
 
-QSize frameSize(QSize client, const QWidget *framed)
+QSize framedSize(QSize client, const QWidget *framed)
 {
     return client + (framed->frameGeometry().size() - framed->size());
 }

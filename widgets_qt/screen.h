@@ -21,6 +21,6 @@ layout::Rect workArea(const QWidget *widget);
 // The size, frame included, of a window whose client area is `client`. A
 // window's frame is not known before the window manager has framed it; the
 // frame of `framed`, from the same window manager, stands in for it.
-QSize frameSize(QSize client, const QWidget *framed);
+QSize framedSize(QSize client, const QWidget *framed);
 
 } // namespace widgets_qt

@@ -35,7 +35,7 @@ private slots:
     void cleanup();
 
     void windowIsWithItsFrameAndAControlWithout();
-    void frameSizeAddsTheFramedWindowsFrame();
+    void framedSizeAddsTheFramedWindowsFrame();
     void workAreaLeavesOutAPanel();
 
 private:
@@ -72,9 +72,9 @@ void ScreenTest::windowIsWithItsFrameAndAControlWithout()
 }
 
 // A window not yet shown, of another size, takes the frame the shown one has.
-void ScreenTest::frameSizeAddsTheFramedWindowsFrame()
+void ScreenTest::framedSizeAddsTheFramedWindowsFrame()
 {
-    QCOMPARE(widgets_qt::frameSize(QSize(398, 185), m_window.get()), QSize(398, 185).grownBy(m_frame));
+    QCOMPARE(widgets_qt::framedSize(QSize(398, 185), m_window.get()), QSize(398, 185).grownBy(m_frame));
 }
 
 void ScreenTest::workAreaLeavesOutAPanel()
