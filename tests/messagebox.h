@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 //
 // Looks at the next modal message box as a user would, then closes it with a
-// key, so that code that waits on a real message box can be tested; or stands
-// in for the message box, so that code that shows one need not wait.
+// key, so that code that waits on a real message box can be tested, and
+// checks what any of the program's boxes shows; or stands in for the message
+// box, so that code that shows one need not wait.
 #pragma once
 
 #include <QApplication>
@@ -41,6 +42,18 @@ inline std::shared_ptr<SeenMessageBox> closeNextMessageBox(Qt::Key key)
         QTest::keyClick(box, key);
     });
     return seen;
+}
+
+// Checks `seen` for what each of the program's message boxes shows: the
+// program's name for its title, `text`, and one button to close it. It
+// stops at the first check that fails, as QVERIFY does, so the caller stops
+// too when QTest::currentTestFailed().
+inline void verifyMessageBox(const SeenMessageBox &seen, const QString &text)
+{
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, QStringLiteral("Divisalix"));
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.buttons, 1);
 }
 
 // A stand-in for the message box that keeps each message in `messages`.

@@ -286,10 +286,9 @@ void AcercadeTest::homePageWithoutABrowserIsToldWithTheAddress()
     const auto seen = closeNextMessageBox(Qt::Key_Return);
     QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(m_opened, QStringList{HomePage});
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->title, QStringLiteral("Divisalix"));
-    QCOMPARE(seen->text, text(about::NoBrowserMessage));
-    QCOMPARE(seen->buttons, 1);
+    verifyMessageBox(*seen, text(about::NoBrowserMessage));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(aboutWindows(), 1);
 }
 
@@ -330,11 +329,10 @@ void AcercadeTest::messageBoxIsPlainAndClosesWithEnterOrEsc()
     QVERIFY(openWindow(withTheRealBox));
     const auto seen = closeNextMessageBox(Qt::Key(key));
     aboutWindow()->StartSysInfo(); // returns once the box is closed
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->title, QStringLiteral("Divisalix"));
-    QCOMPARE(seen->text, UnavailableMessage);
+    verifyMessageBox(*seen, UnavailableMessage);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(seen->icon, QMessageBox::NoIcon);
-    QCOMPARE(seen->buttons, 1);
     QVERIFY(seen->focused);
     QCOMPARE(aboutWindows(), 1);
 }

@@ -33,6 +33,25 @@ private slots:
 
 private:
     void pressAboutKey() { QTest::keyClick(m_converter.get(), Qt::Key_A, Qt::AltModifier); }
+    // Presses the About key and waits for the About window to come forward;
+    // false if it does not.
+    bool openAbout()
+    {
+        pressAboutKey();
+        return QTest::qWaitFor([] { return aboutWindow() && aboutWindow()->isActiveWindow(); });
+    }
+    // Brings the converter forward and presses the About key there: the key
+    // is a shortcut of the converter's window, and pressed while the About
+    // window is in front it reaches nothing. False if the converter does not
+    // come forward.
+    bool pressAboutKeyInTheConverter()
+    {
+        m_converter->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_converter.get()))
+            return false;
+        pressAboutKey();
+        return true;
+    }
 
     std::unique_ptr<Calculadora> m_converter;
 };
@@ -53,17 +72,12 @@ void AboutKeyTest::cleanup()
 
 void AboutKeyTest::opensBesideAndTheConverterKeepsWorking()
 {
-    pressAboutKey();
-    QTRY_VERIFY(aboutWindow() && aboutWindow()->isActiveWindow());
+    QVERIFY(openAbout());
     Acercade *about = aboutWindow();
 
-    // The About key is a shortcut of the converter's window: pressed while
-    // the About window is in front it reaches nothing, so the second press
-    // comes from the converter. It is over once a window other than the
-    // converter has come forward, whichever that is; then the count is final.
-    m_converter->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_converter.get()));
-    pressAboutKey();
+    // The second press is over once a window other than the converter has
+    // come forward, whichever that is; then the count is final.
+    QVERIFY(pressAboutKeyInTheConverter());
     QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != m_converter.get());
     QCOMPARE(aboutWindows(), 1);
     QCOMPARE(aboutWindow(), about);
@@ -76,22 +90,17 @@ void AboutKeyTest::opensBesideAndTheConverterKeepsWorking()
 
 void AboutKeyTest::secondPressBringsTheOpenWindowToTheFront()
 {
-    pressAboutKey();
-    QTRY_VERIFY(aboutWindow() && aboutWindow()->isActiveWindow());
+    QVERIFY(openAbout());
     Acercade *about = aboutWindow();
 
-    m_converter->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_converter.get()));
-    pressAboutKey();
+    QVERIFY(pressAboutKeyInTheConverter());
     QTRY_VERIFY(about->isActiveWindow());
     QCOMPARE(aboutWindow(), about);
     QCOMPARE(aboutWindows(), 1);
 
     about->showMinimized();
     QTRY_VERIFY(about->isMinimized());
-    m_converter->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_converter.get()));
-    pressAboutKey();
+    QVERIFY(pressAboutKeyInTheConverter());
     QTRY_VERIFY(!about->isMinimized());
     QTRY_VERIFY(about->isActiveWindow());
     QCOMPARE(aboutWindows(), 1);

@@ -37,7 +37,7 @@ const QString ResultTooLargeMessage = text(converter::ResultTooLargeMessage);
 const QString AmountTooLargeMessage = text(converter::AmountTooLargeMessage);
 const QString InPesetasMessage = text(converter::AmountInPesetasMessage);
 const QString TooLongMessage = text(converter::TooLongMessage);
-// The message the rules give for a stray character at `position` (from 1).
+// A shared case's steps, as run() takes them.
 QStringList stepsOf(const std::vector<std::string> &steps)
 {
     QStringList list;
@@ -46,6 +46,7 @@ QStringList stepsOf(const std::vector<std::string> &steps)
     return list;
 }
 
+// The message the rules give for a stray character at `position` (from 1).
 QString strayAt(const QString &character, int position)
 {
     converter::Conversion stray;
@@ -130,9 +131,8 @@ void CalculadoraTest::cleanup()
 // A step is the name of a key to click, text to type after a '>', a
 // keyboard key for the display in brackets ("[Home]", "[Ctrl+V]"), or a key
 // pressed with Space after Tab ("{Aeuros}") or through its accessible press
-// action ("(Aeuros)"). What the
-// window posts to itself is done before the next step, as a user's next
-// event would wait for it.
+// action ("(Aeuros)"). What the window posts to itself is done before the
+// next step, as a user's next event would wait for it.
 void CalculadoraTest::run(const QStringList &steps)
 {
     for (const QString &step : steps) {
@@ -301,13 +301,9 @@ void CalculadoraTest::conversionReachesDisplayAndFields_data()
     QTest::addColumn<double>("cantidad");
     QTest::addColumn<double>("resultado");
     QTest::addColumn<bool>("refused");
-    for (const FieldCase &c : FieldCases) {
-        QStringList steps;
-        for (const std::string &step : c.steps)
-            steps << QString::fromStdString(step);
-        QTest::newRow(c.rule.c_str()) << steps << QString::fromStdString(c.display) << c.cantidad << c.resultado
-                                      << c.refused;
-    }
+    for (const FieldCase &c : FieldCases)
+        QTest::newRow(c.rule.c_str()) << stepsOf(c.steps) << QString::fromStdString(c.display) << c.cantidad
+                                      << c.resultado << c.refused;
 }
 
 void CalculadoraTest::conversionReachesDisplayAndFields()
@@ -381,11 +377,10 @@ void CalculadoraTest::refusalIsToldInAMessageBox()
     QTest::keyClicks(text, typed);
     const auto seen = closeNextMessageBox(Qt::Key(key));
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Apesetas")), Qt::LeftButton);
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->title, QStringLiteral("Divisalix"));
-    QCOMPARE(seen->text, message);
+    verifyMessageBox(*seen, message);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(seen->icon, QMessageBox::Warning);
-    QCOMPARE(seen->buttons, 1);
     QVERIFY(seen->focused);
     QCOMPARE(text->text(), typed);
     // The amount stays in sight while the message is read: the box opens
