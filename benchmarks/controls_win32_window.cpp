@@ -39,7 +39,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
         CreateWindowW(L"ControlsWindow", widgets_win32::wide(converter::WindowCaption).c_str(), WindowStyle,
                       CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, nullptr);
     const int dpi = widgets_win32::windowDpi(window);
-    const SIZE frame = widgets_win32::frameSize(converter::ClientWidth, converter::ClientHeight, WindowStyle, 0, dpi);
+    const SIZE frame = widgets_win32::framedSize(converter::ClientWidth, converter::ClientHeight, WindowStyle, 0, dpi);
     SetWindowPos(window, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The controls in tab order and laid out afterwards, as the converter

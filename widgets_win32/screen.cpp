@@ -23,7 +23,7 @@ layout::Rect workArea(HWND window)
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-SIZE frameSize(int clientTwipsWidth, int clientTwipsHeight, DWORD style, DWORD exStyle, int dpi)
+SIZE framedSize(int clientTwipsWidth, int clientTwipsHeight, DWORD style, DWORD exStyle, int dpi)
 {
     // Windows 10's call for a density that may not be the desktop's.
     using AdjustCall = BOOL(WINAPI *)(RECT *, DWORD, BOOL, DWORD, UINT);

@@ -18,6 +18,6 @@ layout::Rect workArea(HWND window);
 // The size of a window whose client area is `clientTwipsWidth` x
 // `clientTwipsHeight` twips, with its frame and title bar, at `dpi`.
 // Windows says what frame a style gives before the window is made.
-SIZE frameSize(int clientTwipsWidth, int clientTwipsHeight, DWORD style, DWORD exStyle, int dpi);
+SIZE framedSize(int clientTwipsWidth, int clientTwipsHeight, DWORD style, DWORD exStyle, int dpi);
 
 } // namespace widgets_win32

@@ -53,7 +53,7 @@ void Window::create(const WindowClass &windowClass, const WindowFrame &frame, co
 void Window::fitToScreen()
 {
     m_font.reset(classicWindowFont(m_dpi));
-    const SIZE size = frameSize(m_frame.clientWidth, m_frame.clientHeight, m_frame.style, m_frame.exStyle, m_dpi);
+    const SIZE size = framedSize(m_frame.clientWidth, m_frame.clientHeight, m_frame.style, m_frame.exStyle, m_dpi);
     SetWindowPos(m_window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     layOut(m_dpi);
     InvalidateRect(m_window, nullptr, TRUE);
