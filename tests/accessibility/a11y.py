@@ -110,3 +110,21 @@ def read_changing(find):
         return find()
     except GLib.GError:
         return None
+
+
+def live(node):
+    """`node`, its cached states and children dropped, so that what is read
+    of it next comes from the program."""
+    node.clear_cache()
+    return node
+
+
+def said_by(node):
+    """What a screen reader reads for a node: its accessible name, or else a
+    label's text, where the label offers the text interface."""
+    if node.name or node.getRole() != pyatspi.ROLE_LABEL:
+        return node.name
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return ""

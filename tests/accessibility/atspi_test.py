@@ -6,7 +6,7 @@ import time
 
 import pyatspi
 
-from a11y import application, control, descendants, fail, press, pump, wait_until, window
+from a11y import application, control, descendants, fail, live, press, pump, said_by, wait_until, window
 
 # What a screen reader hears of results, in order, as (how, role name,
 # accessible name, words): the new description of an object, or an
@@ -34,24 +34,6 @@ def announces(app):
     display's description stays its own; before, the description carries
     it. The tests build and run it on the same Qt."""
     return tuple(int(part) for part in app.get_toolkit_version().split(".")[:2]) >= (6, 8)
-
-
-def live(node):
-    """`node`, its cached states and children dropped, so that what is read
-    of it next comes from the program."""
-    node.clear_cache()
-    return node
-
-
-def said_by(node):
-    """What a screen reader reads for a node: its accessible name, or else a
-    label's text, where the label offers the text interface."""
-    if node.name or node.getRole() != pyatspi.ROLE_LABEL:
-        return node.name
-    try:
-        return node.queryText().getText(0, -1)
-    except NotImplementedError:
-        return ""
 
 
 def every_control_is_named(win, roles):

@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 import pyatspi  # noqa: E402
 
-from a11y import application, control, descendants, fail, poll, press, wait_until, window  # noqa: E402
+from a11y import application, control, descendants, fail, live, poll, press, said_by, wait_until, window  # noqa: E402
 
 # The About window as screen readers name it: its title, then its two titles.
 ABOUT = "Acerca de Divisalia: Divisalia, Versión Beta"
@@ -126,15 +126,6 @@ def end_process(pid):
     fail("process %d still runs after SIGKILL" % pid)
 
 
-def live(node):
-    """`node`, its cached states and children dropped, so that what is read
-    of it next comes from the program. The test listens for no events, and
-    the program sends none until something listens: what the cache holds of
-    a window or its states would not be brought up to date."""
-    node.clear_cache()
-    return node
-
-
 def message_box(app):
     """A window of the program's, other than the About window, with an
     Aceptar button."""
@@ -142,17 +133,6 @@ def message_box(app):
         if win is not None and win.name != ABOUT and control(win, pyatspi.ROLE_PUSH_BUTTON, "Aceptar") is not None:
             return win
     return None
-
-
-def said_by(node):
-    """What a screen reader reads for a node: its accessible name, or else a
-    label's text."""
-    if node.name or node.getRole() != pyatspi.ROLE_LABEL:
-        return node.name
-    try:
-        return node.queryText().getText(0, -1)
-    except NotImplementedError:
-        return ""
 
 
 def sysinfo_starts(app, path):
