@@ -6,9 +6,9 @@ starts or says. Run by run-installed-test.sh with the registry file the
 program reads."""
 import os
 import re
+import select
 import signal
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
 
@@ -104,25 +104,25 @@ def started_process(path, program_pid):
     return None
 
 
-def gone(pid):
-    stat = proc(pid, "stat")
-    return stat is None or stat[stat.rfind(b")") + 2:].startswith(b"Z")
-
-
 def end_process(pid):
     """Ends the started program, and waits until it is gone: it is no child of
     the test's, and one that is no X client would outlive the X server. One
-    that ignores SIGTERM is killed."""
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        try:
-            os.kill(pid, sig)
-        except ProcessLookupError:
-            return
-        end = time.monotonic() + 5
-        while time.monotonic() < end:
-            if gone(pid):
+    that ignores SIGTERM is killed. Its pidfd tells of its end, and names it
+    alone, whatever process may later get its number."""
+    try:
+        pidfd = os.pidfd_open(pid)
+    except ProcessLookupError:
+        return
+    try:
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                signal.pidfd_send_signal(pidfd, sig)
+            except ProcessLookupError:
                 return
-            time.sleep(0.05)
+            if select.select([pidfd], [], [], 5)[0]:
+                return
+    finally:
+        os.close(pidfd)
     fail("process %d still runs after SIGKILL" % pid)
 
 
