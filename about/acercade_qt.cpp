@@ -166,7 +166,8 @@ void Acercade::placeBeside(const QWidget *owner)
 {
     using namespace widgets_qt;
     const QSize frame = framedSize(size(), owner);
-    move(toQPoint(about::placeBeside(windowRect(owner), {frame.width(), frame.height()}, workArea(owner))));
+    placeFrame(this, toQPoint(about::placeBeside(windowRect(owner), {frame.width(), frame.height()}, workArea(owner))),
+               owner);
 }
 
 void Acercade::takeColours()

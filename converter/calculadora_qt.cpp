@@ -39,7 +39,7 @@ Calculadora::Calculadora(QWidget *parent)
 {
     widgets_qt::offerAsFrame(this);
     m_reportError = [this](QWidget *window, const QString &message) {
-        widgets_qt::showWarning(window, message, [this](QSize frame) { return refusalPlace(frame); });
+        widgets_qt::showWarning(window, message, [this](QSize client) { return refusalPlace(client); });
     };
     setObjectName(QStringLiteral("Calculadora"));
     setWindowTitle(fromUtf8(converter::WindowCaption));
@@ -156,12 +156,12 @@ void Calculadora::keyPressed(Key key, bool focusReturns)
     }
 }
 
-QPoint Calculadora::refusalPlace(QSize box) const
+QPoint Calculadora::refusalPlace(QSize client) const
 {
     // Never over the display: the user reads the message beside the amount
     // it speaks of.
     using namespace widgets_qt;
-    const QSize frame = framedSize(box, this);
+    const QSize frame = framedSize(client, this);
     return toQPoint(
         converter::placeRefusal(windowRect(this), windowRect(Display), frame.width(), frame.height(), workArea(this)));
 }

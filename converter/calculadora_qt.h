@@ -65,7 +65,9 @@ private:
     // focusReturns: the key had the focus (Space after Tab), and the display
     // takes it back.
     void keyPressed(Key key, bool focusReturns);
-    QPoint refusalPlace(QSize frame) const;
+    // Where the refusal's box goes, its frame's corner, for a box whose
+    // client area measures `client`.
+    QPoint refusalPlace(QSize client) const;
     QPushButton *key(Key k) const { return m_keys[static_cast<std::size_t>(k)]; }
 
     QLineEdit *Display = nullptr;

@@ -47,8 +47,11 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10
 # first, as Orca itself does), and xdotool clicks and types as the user does.
 # clang-format checks that the sources keep the tree's format (.clang-format).
 # qt6-base-private-dev lets the window test turn on accessibility offscreen.
+# Openbox frames the windows that the tests place, as a desktop's window
+# manager does, and libxcb1-dev lets a test read their frames as it tells them.
 TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream file lintian diffoscope-minimal man-db
-               xvfb x11-utils weston dbus-daemon at-spi2-core python3-pyatspi orca procps xdotool clang-format)
+               xvfb x11-utils weston dbus-daemon at-spi2-core python3-pyatspi orca procps xdotool clang-format
+               openbox libxcb1-dev)
 # The Windows side is cross-built and tested under Wine, on an X server of
 # its own; imagemagick turns the pictures into the bitmaps and icon that the
 # Windows program carries, and wixl builds its installer, which the tests

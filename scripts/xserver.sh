@@ -10,6 +10,7 @@
 #                                 processes and the X server are stopped
 # $xserver_work is a temporary folder removed at exit.
 
+xserver_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 xserver_work=$(mktemp -d)
 xserver_pids=()
 xserver_pid=
@@ -53,5 +54,25 @@ start_xserver() {
     done
     echo "FAIL: Xvfb did not start:" >&2
     cat "$xserver_work/xvfb.log" >&2
+    exit 1
+}
+
+# A window manager on the X server, as users' desktops have one, so that
+# windows have frames: Openbox, with the tests' settings, among them a panel's
+# strip along the bottom edge that leaves the work area smaller than the
+# screen. Returns once it manages windows: Openbox starts `--startup`'s
+# command then.
+start_window_manager() {
+    local ready="$xserver_work/window-manager-ready"
+    in_background openbox --sm-disable --config-file "$xserver_tree/tests/desktop/openbox-rc.xml" \
+        --startup "touch $ready" >"$xserver_work/openbox.log" 2>&1
+    local pid=$!
+    for _ in $(seq 300); do
+        [ -e "$ready" ] && return
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "FAIL: the window manager did not start:" >&2
+    cat "$xserver_work/openbox.log" >&2
     exit 1
 }

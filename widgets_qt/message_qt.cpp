@@ -4,6 +4,7 @@
 
 #include "resources/product.h"
 #include "widgets_qt/convert.h"
+#include "widgets_qt/screen.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,7 +30,7 @@ protected:
     {
         QMessageBox::showEvent(event);
         if (m_place)
-            move(m_place(frameGeometry().size()));
+            placeFrame(this, m_place(size()), parentWidget() ? parentWidget()->window() : this);
     }
 
 private:

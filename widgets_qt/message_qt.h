@@ -19,9 +19,11 @@ namespace widgets_qt {
 // OK button only. Returns when the user has closed it.
 void showMessage(QWidget *window, const QString &message);
 
-// Where a message box goes, given the size of its frame; the window system
-// chooses when none is given.
-using MessagePlace = std::function<QPoint(QSize frame)>;
+// Where a message box's frame goes, its top-left corner, given the size of
+// the box without its frame; the window system chooses when none is given.
+// The box is not yet framed when it is placed: its owner's frame stands in
+// for its own (screen.h).
+using MessagePlace = std::function<QPoint(QSize client)>;
 
 // The same with the warning icon, for a request that was refused (a
 // conversion that changed nothing), at `place` if given. The beep that goes

@@ -26,4 +26,10 @@ QSize framedSize(QSize client, const QWidget *framed)
     return client + (framed->frameGeometry().size() - framed->size());
 }
 
+void placeFrame(QWidget *window, QPoint frame, const QWidget *framed)
+{
+    const QPoint inset = framed->geometry().topLeft() - framed->frameGeometry().topLeft();
+    window->setGeometry(QRect(frame + inset, window->size()));
+}
+
 } // namespace widgets_qt
