@@ -25,6 +25,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -54,23 +55,28 @@ QLabel *makePicture(QWidget *window, const QString &name)
     return picture;
 }
 
+QWidget *newControl(QWidget *window, ControlKind kind, const QString &caption)
+{
+    switch (kind) {
+    case ControlKind::Picture:
+        return makePicture(window, caption);
+    case ControlKind::Label: {
+        auto *label = new QLabel(caption, window);
+        widgets_qt::nameAfterCaption(label);
+        return label;
+    }
+    case ControlKind::Button: {
+        auto *button = new QPushButton(caption, window);
+        widgets_qt::nameAfterCaption(button);
+        return button;
+    }
+    }
+    std::abort(); // every kind has its case above, which the build checks
+}
+
 QWidget *makeControl(QWidget *window, const about::ControlPlace &c)
 {
-    const QString caption = fromUtf8(c.caption);
-    QWidget *control = nullptr;
-    switch (c.kind) {
-    case ControlKind::Picture:
-        control = makePicture(window, caption);
-        break;
-    case ControlKind::Label:
-        control = new QLabel(caption, window);
-        widgets_qt::nameAfterCaption(control);
-        break;
-    case ControlKind::Button:
-        control = new QPushButton(caption, window);
-        widgets_qt::nameAfterCaption(control);
-        break;
-    }
+    QWidget *control = newControl(window, c.kind, fromUtf8(c.caption));
     control->setObjectName(fromUtf8(c.name));
     control->setGeometry(widgets_qt::toPixels(c.place));
     if (!c.description.empty())

@@ -14,6 +14,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -37,10 +38,10 @@ bool prepareDisplay(std::vector<char *> &arguments)
         arguments.insert(arguments.end(), {platformOption, wayland});
         return true;
     case app::DisplayChoice::None:
-        break;
+        std::fprintf(stderr, "%s\n", app::noDisplayMessage(names).c_str());
+        return false;
     }
-    std::fprintf(stderr, "%s\n", app::noDisplayMessage(names).c_str());
-    return false;
+    std::abort(); // every choice has its case above, which the build checks
 }
 
 } // namespace

@@ -85,8 +85,10 @@ std::string writeNumber(double value)
 {
     if (value == 0.0)
         return "0";
+    // The conversion refuses a result that is not finite before it writes
+    // one; an empty text here would read as 0 to the next key.
     if (!std::isfinite(value))
-        return {};
+        std::abort();
     const Significant s = significantDigits(std::fabs(value));
     const bool fixed = s.exponent >= -4 && s.exponent <= 14;
     std::string out = value < 0 ? "-" : "";

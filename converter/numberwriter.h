@@ -14,7 +14,8 @@ namespace converter {
 // trailing zeros: fixed notation for decimal exponents from -4 to 14
 // ("0,0001", "123456789012345"), otherwise "d,dddE+XX" with the exponent's
 // sign always and at least two of its digits ("1E+15", "1,66386E+308").
-// Zero, including negative zero, is written "0".
+// Zero, including negative zero, is written "0". A value that is not finite
+// has no text, and stops the program.
 std::string writeNumber(double value);
 
 } // namespace converter

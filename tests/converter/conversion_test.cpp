@@ -305,6 +305,17 @@ TEST_P(WriteTable, FifteenDigitsGeneralFormat)
 
 INSTANTIATE_TEST_SUITE_P(Rules, WriteTable, testing::ValuesIn(Writes), tests::ruleName<WriteCase>);
 
+// A value that is not finite has no text: written as an empty display, the
+// next key would read it as 0. The conversion refuses such a result first
+// (the rows "beyond the range of a double" above), so here it can only be a
+// fault, and the program stops.
+TEST(WriteNumberDeathTest, StopsAtAValueThatIsNotFinite)
+{
+    EXPECT_DEATH(converter::writeNumber(std::numeric_limits<double>::quiet_NaN()), "");
+    EXPECT_DEATH(converter::writeNumber(std::numeric_limits<double>::infinity()), "");
+    EXPECT_DEATH(converter::writeNumber(-std::numeric_limits<double>::infinity()), "");
+}
+
 struct RoundCase {
     const char *rule;
     double value;
