@@ -63,6 +63,8 @@ inline constexpr ControlPlace ControlPlaces[] = {
 };
 // clang-format on
 static_assert(std::size(ControlPlaces) == ControlCount);
+static_assert(layout::eachOnce<ControlCount>(ControlPlaces, &ControlPlace::control),
+              "a control has two rows in ControlPlaces");
 // The controls as the Tab key visits them.
 inline constexpr auto TabOrder = layout::inTabOrder(ControlPlaces);
 

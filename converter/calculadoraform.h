@@ -73,21 +73,8 @@ inline constexpr KeyPlace KeyPlaces[] = {
 };
 // clang-format on
 
-// Whether every key has a row of its own: a repeated row would leave some
-// other key out of the window, however many rows there are.
-constexpr bool eachKeyOnce(const KeyPlace (&places)[KeyCount])
-{
-    std::array<bool, KeyCount> placed{};
-    for (const KeyPlace &p : places) {
-        const auto key = static_cast<std::size_t>(p.key);
-        if (placed[key])
-            return false;
-        placed[key] = true;
-    }
-    return true;
-}
 static_assert(std::size(KeyPlaces) == KeyCount);
-static_assert(eachKeyOnce(KeyPlaces), "a key has two rows in KeyPlaces");
+static_assert(layout::eachOnce<KeyCount>(KeyPlaces, &KeyPlace::key), "a key has two rows in KeyPlaces");
 
 // A control of the window as the Tab key visits it: a key, or the display.
 struct TabStop {

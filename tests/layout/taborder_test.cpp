@@ -52,4 +52,41 @@ TEST_P(TabOrderRefuses, ATableThatIsNotWhole)
 
 INSTANTIATE_TEST_SUITE_P(Rules, TabOrderRefuses, testing::ValuesIn(RefusedCases), tests::ruleName<RefusedCase>);
 
+// A window's table names each of its controls in one row; both windows'
+// tables are asserted so when the program is built. A row listed twice
+// would leave another control out of the window, whatever the row count.
+enum class Control { a, b, c };
+struct Row {
+    Control control;
+    int tab = 0;
+};
+
+TEST(EachOnce, TakesATableThatNamesEveryControlOnce)
+{
+    constexpr Row table[] = {{Control::c, 0}, {Control::a, 1}, {Control::b, 2}};
+    static_assert(layout::eachOnce<3>(table, &Row::control));
+    EXPECT_TRUE(layout::eachOnce<3>(table, &Row::control));
+}
+
+TEST(EachOnce, RefusesAControlTwiceThatLeavesAnotherOut)
+{
+    // Three rows for three controls: only the names give it away.
+    constexpr Row table[] = {{Control::a, 0}, {Control::b, 1}, {Control::a, 2}};
+    static_assert(!layout::eachOnce<3>(table, &Row::control));
+    EXPECT_FALSE(layout::eachOnce<3>(table, &Row::control));
+}
+
+TEST(EachOnce, RefusesATableShortOfARow)
+{
+    constexpr Row table[] = {{Control::a, 0}, {Control::b, 1}};
+    EXPECT_FALSE(layout::eachOnce<3>(table, &Row::control));
+}
+
+TEST(EachOnce, RefusesAControlBeyondTheWindowsOwn)
+{
+    // c is no control of a window of two.
+    constexpr Row table[] = {{Control::a, 0}, {Control::c, 1}};
+    EXPECT_FALSE(layout::eachOnce<2>(table, &Row::control));
+}
+
 } // namespace
