@@ -3,11 +3,13 @@
 """The installed program as a user meets it, driven through AT-SPI: its
 window, a conversion, the About window, and what "Info. del sistema..."
 starts or says. Run by run-installed-test.sh with the registry file the
-program reads."""
+program reads and the package of the release's system-information
+program."""
 import os
 import re
 import select
 import signal
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
@@ -40,6 +42,14 @@ def startable(path):
     """Whether the program can start `path`: it starts only a full path, and
     only an executable file."""
     return path is not None and os.path.isabs(path) and os.path.isfile(path) and os.access(path, os.X_OK)
+
+
+def installed(package):
+    """Whether dpkg has `package` installed: one only unpacked, or removed
+    with its configuration left, is not."""
+    status = subprocess.run(["dpkg-query", "--show", "--showformat=${db:Status-Status}", package],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+    return status == "installed"
 
 
 def proc(pid, entry):
@@ -160,13 +170,21 @@ def sysinfo_unavailable(app, path):
 
 
 def main():
-    registry_file = sys.argv[1]
-    # Read first: a registry file that cannot be read fails the test before
-    # anything is pressed.
+    registry_file, sysinfo_package = sys.argv[1:3]
+    # Read first: a registry file that cannot be read, or names another
+    # program than the release's, fails the test before anything is pressed.
     try:
         path = sysinfo_program(registry_file)
     except (OSError, UnicodeDecodeError) as error:
         fail("cannot read the registry file %s: %s" % (registry_file, error))
+    # The release's program is named whether or not it is installed: a name
+    # the release has no program for would only ever bring the message.
+    release_program = "/usr/bin/" + sysinfo_package
+    if path != release_program:
+        fail("the registry file %s names %r for Info. del sistema..., not %s, the program of %s"
+             % (registry_file, path, release_program, sysinfo_package))
+    if installed(sysinfo_package) and not startable(path):
+        fail("%s is installed, yet %s is no program to start" % (sysinfo_package, path))
 
     app = wait_until(application, "the application on the accessibility bus")
     converter = wait_until(lambda: window(live(app), "Divisalix"), 'the window titled "Divisalix"')
@@ -193,10 +211,12 @@ def main():
     about = wait_until(lambda: window(live(app), ABOUT), "the About window")
     print("About window ok")
     press(about, "Info. del sistema...")
+    # Installed, its program is there (checked above), and must start; the
+    # window may say it cannot only where the program is not there.
     if startable(path):
         sysinfo_starts(app, path)
     else:
-        sysinfo_unavailable(app, path if path is not None else "no path in %s" % registry_file)
+        sysinfo_unavailable(app, path)
     print("installed program ok")
 
 

@@ -4,11 +4,16 @@
 #
 # Uses the installed Divisalix as a person would, through AT-SPI: on an X
 # server, a session bus and an accessibility bus of this test's own.
-#   run-installed-test.sh [PROGRAM [REGISTRY_FILE]]
+#   run-installed-test.sh [PROGRAM [REGISTRY_FILE [SYSINFO_PACKAGE]]]
 # PROGRAM is /usr/bin/divisalix unless named; REGISTRY_FILE is the registry
 # file that PROGRAM reads, /etc/divisalix/hklm.reg unless named. The program
-# finds that file itself, beside its own prefix; the test reads it only to
-# know what "Info. del sistema..." should start.
+# finds that file itself, beside its own prefix; the test reads it to check
+# that it names the program of SYSINFO_PACKAGE, the release's
+# system-information program, which the package recommends: hardinfo on
+# Debian 12, hardinfo2 after, where hardinfo is left a package with no
+# program of its own. Where that package is installed, "Info. del
+# sistema..." must start its program; only where it is not may the window
+# say that it cannot.
 set -euo pipefail
 if [ -z "${DIVISALIX_IN_SESSION:-}" ]; then
     export DIVISALIX_IN_SESSION=1
@@ -17,6 +22,10 @@ fi
 
 program=${1:-/usr/bin/divisalix}
 registry_file=${2:-/etc/divisalix/hklm.reg}
+case $(. /etc/os-release && echo "${VERSION_ID:-}") in
+12) sysinfo_package=${3:-hardinfo} ;;
+*) sysinfo_package=${3:-hardinfo2} ;;
+esac
 if [ ! -f "$program" ] || [ ! -x "$program" ]; then
     echo "FAIL: $program is no program to run" >&2
     exit 1
@@ -60,7 +69,7 @@ at_exit end_marked
 
 # -B: the test imports a11y.py from tests/accessibility, and writes no
 # compiled copy of it into the source tree.
-env "$mark" /usr/bin/python3 -B "$here/installed_test.py" "$registry_file" &
+env "$mark" /usr/bin/python3 -B "$here/installed_test.py" "$registry_file" "$sysinfo_package" &
 test_pid=$!
 # The program's output, and that of the program it starts, goes to the log:
 # a started program keeps it open as long as it runs.
