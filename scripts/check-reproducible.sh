@@ -31,9 +31,10 @@ mkdir "$work/tree"
 git ls-files -z --cached --others --exclude-standard |
     tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$work/tree"
 
-. /etc/os-release
+# +debN on a release with a number (release_number, setup.sh); on testing
+# and unstable, which have none, the source's version alone.
 version=$(dpkg-parsechangelog -S Version)
-deb=divisalix_${version}+deb${VERSION_ID}_amd64.deb
+deb=divisalix_${version}${release_number:++deb$release_number}_amd64.deb
 [ -n "$here" ] || here=$work/here
 pieces=(exe)
 [ -f "$here/$deb" ] || pieces+=(source deb)

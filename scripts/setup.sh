@@ -37,6 +37,33 @@ install_build_dependencies() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends "$tree"
 }
 
+# This machine's Debian release as /etc/os-release gives it, which
+# lsb_release reads too: release_number is a stable release's number (12,
+# 13), and empty on testing and unstable, which have none; release_name is
+# the codename, which testing and unstable share (forky today): neither can
+# tell which of the two it is, nor which number it will be released as.
+release_number=$(. /etc/os-release && echo "${VERSION_ID:-}")
+release_name=$(. /etc/os-release && echo "${VERSION_CODENAME:-${VERSION_ID:-unknown}}")
+release_shown="Debian ${release_number:-$release_name}"
+
+# The named packages that are not installed and that this machine's release
+# has none of (apt-cache policy shows no candidate once the package lists
+# are read), one a line: packages_not_in_release PACKAGE...
+packages_not_in_release() {
+    local package candidate lists_read=0
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' && continue
+        if [ $lists_read -eq 0 ]; then
+            local sudo=()
+            [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+            "${sudo[@]}" apt-get update -qq
+            lists_read=1
+        fi
+        candidate=$(apt-cache policy "$package" 2>/dev/null | sed -n 's/^ *Candidate: *//p')
+        [ -n "$candidate" ] && [ "$candidate" != "(none)" ] || echo "$package"
+    done
+}
+
 # qt6-wayland: a native window in a Wayland session. scdoc: the manual pages.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-wayland libgl-dev
                 libxcb1-dev fonts-liberation2 scdoc)

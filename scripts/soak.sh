@@ -18,7 +18,18 @@ shift
 presets=("$@")
 [ ${#presets[@]} -gt 0 ] || presets=(default sanitize windows)
 
-install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}"
+# Where the release has no Wine, the Windows suite is left out, and said so.
+mapfile -t windows_absent < <(packages_not_in_release "${WINDOWS_TEST_PACKAGES[@]}")
+windows_packages=("${WINDOWS_TEST_PACKAGES[@]}")
+if [ ${#windows_absent[@]} -gt 0 ]; then
+    windows_packages=()
+    kept=()
+    for preset in "${presets[@]}"; do [ "$preset" = windows ] || kept+=("$preset"); done
+    [ ${#kept[@]} -lt ${#presets[@]} ] && echo "$release_shown has no package ${windows_absent[*]}: the windows suite is not soaked."
+    presets=("${kept[@]}")
+    [ ${#presets[@]} -gt 0 ] || exit 1
+fi
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${windows_packages[@]}"
 cd "$DIVISALIX_ROOT"
 for preset in "${presets[@]}"; do
     cmake --preset "$preset" >/dev/null

@@ -16,10 +16,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-. /etc/os-release
-deb=$dist/divisalix_$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)+deb${VERSION_ID}_amd64.deb
-# The version says which release the package is built for.
-[ -f "$deb" ] || fail "no package for Debian $VERSION_ID in $dist: $(ls "$dist")"
+# release_number: this machine's release's, empty on testing and unstable.
+source "$source_dir/scripts/setup.sh"
+# The version says which release the package is built for: +debN on a
+# release with a number; on one without, the source's version alone.
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+deb=$dist/divisalix_$version${release_number:++deb$release_number}_amd64.deb
+[ -f "$deb" ] || fail "no package $(basename "$deb") for $release_shown in $dist: $(ls "$dist")"
 dsc=$(ls "$dist"/divisalix_*.dsc)
 dpkg-deb -x "$deb" "$work/root"
 dpkg-deb -e "$deb" "$work/control"
@@ -37,7 +40,7 @@ done
 # the release's own system-information program, which the package
 # recommends, whatever the building machine had installed: Debian 13's
 # hardinfo package only brings in hardinfo2, which has no /usr/bin/hardinfo.
-case $VERSION_ID in
+case $release_number in
     12) sysinfo=hardinfo ;;
     *) sysinfo=hardinfo2 ;;
 esac
