@@ -9,20 +9,32 @@ set -euo pipefail
 
 DIVISALIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Runs an apt-get command with its output kept aside, and shown only when it
+# fails: a new machine's hundreds of lines of unpacking say nothing.
+apt_quietly() {
+    local output status=0
+    output=$(mktemp "${TMPDIR:-/tmp}/divisalix-apt.XXXXXX")
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "$@" >"$output" 2>&1 || status=$?
+    [ $status -eq 0 ] || cat "$output" >&2
+    rm -f "$output"
+    return $status
+}
+
 # Installs the named packages that dpkg does not list as installed.
 install_missing() {
     local missing=()
     for package in "$@"; do
+        [[ " ${missing[*]} " != *" $package "* ]] || continue
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt_quietly apt-get update -qq
+    apt_quietly apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # Installs what debian/control names to build the Debian package with, where
@@ -31,10 +43,8 @@ install_build_dependencies() {
     local tree=${1:-$DIVISALIX_ROOT}
     (cd "$tree" && dpkg-checkbuilddeps 2>/dev/null) && return 0
     echo "Installing what debian/control names to build the package with"
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends "$tree"
+    apt_quietly apt-get update -qq
+    apt_quietly apt-get build-dep -y -qq --no-install-recommends "$tree"
 }
 
 # This machine's Debian release as /etc/os-release gives it, which
@@ -54,9 +64,7 @@ packages_not_in_release() {
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' && continue
         if [ $lists_read -eq 0 ]; then
-            local sudo=()
-            [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-            "${sudo[@]}" apt-get update -qq
+            apt_quietly apt-get update -qq
             lists_read=1
         fi
         candidate=$(apt-cache policy "$package" 2>/dev/null | sed -n 's/^ *Candidate: *//p')
