@@ -135,6 +135,10 @@ private:
     // area leaves it (0 the left or top edge, 1 the right or bottom one) and
     // returns its frame, once the window manager has it there.
     QRect placeConverter(double across, double down);
+    // Puts the converter over the panel at the bottom, `across` as above,
+    // its frame's top `abovePanel` pixels above the work area's lower edge.
+    QRect hangConverter(double across, int abovePanel);
+    QRect moveConverter(QPoint corner);
     QRect displayOnScreen() const;
 
     std::unique_ptr<Calculadora> m_converter;
@@ -168,8 +172,19 @@ void FramedTest::cleanup()
 QRect FramedTest::placeConverter(double across, double down)
 {
     const QRect frame = framed(m_converter.get());
-    const QPoint corner(m_area.left() + int(across * (m_area.width() - frame.width())),
-                        m_area.top() + int(down * (m_area.height() - frame.height())));
+    return moveConverter(QPoint(m_area.left() + int(across * (m_area.width() - frame.width())),
+                                m_area.top() + int(down * (m_area.height() - frame.height()))));
+}
+
+QRect FramedTest::hangConverter(double across, int abovePanel)
+{
+    const QRect frame = framed(m_converter.get());
+    return moveConverter(
+        QPoint(m_area.left() + int(across * (m_area.width() - frame.width())), m_area.bottom() + 1 - abovePanel));
+}
+
+QRect FramedTest::moveConverter(QPoint corner)
+{
     m_converter->move(corner);
     std::optional<QRect> there;
     if (!QTest::qWaitFor([&] {
@@ -193,21 +208,31 @@ QRect FramedTest::displayOnScreen() const
 
 // Where the converter stands, as a share of the room the work area leaves it
 // across and down.
+// across and `down` of the room the work area leaves it; or, where
+// `displayAbovePanel` is not 0, hanging over the panel at the bottom, its
+// display's lower edge that many pixels above the work area's: too little
+// room for the box below the display on the work area, enough on the whole
+// screen.
 void FramedTest::refusalLeavesTheDisplayInSight_data()
 {
     QTest::addColumn<double>("across");
     QTest::addColumn<double>("down");
-    QTest::newRow("in the middle of the screen: below the display") << 0.5 << 0.5;
-    QTest::newRow("at the top left") << 0.0 << 0.0;
-    QTest::newRow("at the bottom, over the panel: above the display") << 0.5 << 1.0;
-    QTest::newRow("at the bottom right") << 1.0 << 1.0;
+    QTest::addColumn<int>("displayAbovePanel");
+    QTest::newRow("in the middle of the screen: below the display") << 0.5 << 0.5 << 0;
+    QTest::newRow("at the top left") << 0.0 << 0.0 << 0;
+    QTest::newRow("at the bottom") << 0.5 << 1.0 << 0;
+    QTest::newRow("at the bottom right") << 1.0 << 1.0 << 0;
+    QTest::newRow("over the panel, the display just above it: above the display, off the panel") << 0.5 << 0.0 << 60;
 }
 
 void FramedTest::refusalLeavesTheDisplayInSight()
 {
     QFETCH(double, across);
     QFETCH(double, down);
-    const QRect converter = placeConverter(across, down);
+    QFETCH(int, displayAbovePanel);
+    QRect converter = placeConverter(across, down);
+    if (displayAbovePanel)
+        converter = hangConverter(across, displayAbovePanel + displayOnScreen().bottom() + 1 - converter.top());
     QVERIFY2(converter.isValid(), "the converter did not go where it was moved");
     const QRect display = displayOnScreen();
 
@@ -230,20 +255,25 @@ void FramedTest::refusalLeavesTheDisplayInSight()
     QCOMPARE(box.topLeft(), QPoint(expected.x, expected.y));
 }
 
+// As above; where `abovePanel` is not 0, hanging over the panel, its top
+// that many pixels above the work area's lower edge: the About window beside
+// it slides up off the panel.
 void FramedTest::aboutStandsBesideTheConverter_data()
 {
     QTest::addColumn<double>("across");
     QTest::addColumn<double>("down");
-    QTest::newRow("in the middle of the screen: on its right, level with it") << 0.5 << 0.5;
-    QTest::newRow("at the right edge: on its left") << 1.0 << 0.3;
-    QTest::newRow("at the bottom right, over the panel") << 1.0 << 1.0;
+    QTest::addColumn<int>("abovePanel");
+    QTest::newRow("in the middle of the screen: on its right, level with it") << 0.5 << 0.5 << 0;
+    QTest::newRow("at the right edge: on its left") << 1.0 << 0.3 << 0;
+    QTest::newRow("at the right edge, over the panel: on its left, above the panel") << 1.0 << 0.0 << 100;
 }
 
 void FramedTest::aboutStandsBesideTheConverter()
 {
     QFETCH(double, across);
     QFETCH(double, down);
-    const QRect converter = placeConverter(across, down);
+    QFETCH(int, abovePanel);
+    const QRect converter = abovePanel ? hangConverter(across, abovePanel) : placeConverter(across, down);
     QVERIFY2(converter.isValid(), "the converter did not go where it was moved");
 
     const QRect about = framed(Acercade::open(m_converter.get()));

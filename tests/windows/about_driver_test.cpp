@@ -8,6 +8,8 @@
 #include "tests/windows/driven.h"
 
 #include "about/acercadeform.h"
+#include "about/placement.h"
+#include "tests/ruletable.h"
 #include "tests/tempdir.h"
 #include "tests/windowtables.h"
 #include "tests/windows/win32.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -22,6 +25,7 @@ namespace {
 using about::Control;
 using driven::Divisalix;
 using driven::text;
+using tests::PrintTo;
 using widgets_win32::wide;
 
 HWND openAbout(Divisalix &program)
@@ -69,6 +73,68 @@ TEST(About, OpensOnceBesideTheConverterInsideTheWorkArea)
     EXPECT_EQ(program.windows(Acercade::ClassName), std::vector<HWND>{about});
     EXPECT_TRUE(program.takeMessages().empty());
 }
+
+// Where the tests' desktop keeps a panel's strip free along the bottom edge
+// (DIVISALIX_WORK_AREA_PANEL, its height), the program is told of it: else
+// a work area taken for the whole screen would place the same windows.
+TEST(Desktop, WorkAreaLeavesOutThePanel)
+{
+    const char *panel = std::getenv("DIVISALIX_WORK_AREA_PANEL");
+    if (!panel)
+        GTEST_SKIP() << "no panel on this desktop";
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const RECT area = driven::workArea();
+    EXPECT_EQ(area.top, screen.top);
+    EXPECT_EQ(screen.bottom - area.bottom, std::atoi(panel));
+}
+
+// The About window opens just where the placing rule puts it beside the
+// converter, on the screen's free part, wherever the converter stands.
+struct AboutPlaceCase {
+    const char *rule;
+    // The converter's top-left corner, as a fraction of the free part's
+    // width and height the window leaves.
+    double across, down;
+    // If not 0, the converter hangs over the panel at the bottom instead, its
+    // top this many pixels above the free part's lower edge: the About window
+    // beside it slides up off the panel.
+    int abovePanel = 0;
+};
+
+const AboutPlaceCase AboutPlaceCases[] = {
+    {"in the middle of the screen: on its right, level with it", 0.5, 0.5},
+    {"at the right edge: on its left", 1.0, 0.3},
+    {"at the right edge, over the panel: on its left, above the panel", 1.0, 0, 100},
+};
+
+class AboutPlace : public testing::TestWithParam<AboutPlaceCase>
+{};
+
+TEST_P(AboutPlace, BesideTheConverterOnTheFreePart)
+{
+    const AboutPlaceCase &c = GetParam();
+    Divisalix program;
+    const RECT area = driven::workArea(), window = driven::frame(program.converter());
+    const int x = area.left + int(c.across * (area.right - area.left - (window.right - window.left)));
+    const int y = c.abovePanel ? area.bottom - c.abovePanel
+                               : area.top + int(c.down * (area.bottom - area.top - (window.bottom - window.top)));
+    SetWindowPos(program.converter(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ASSERT_TRUE(driven::waitFor([&] {
+        const RECT there = driven::frame(program.converter());
+        return there.left == x && there.top == y;
+    }));
+    const HWND about = openAbout(program);
+    ASSERT_TRUE(about);
+    const RECT converter = driven::frame(program.converter()), placed = driven::frame(about);
+    const auto rect = [](const RECT &r) { return about::Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}; };
+    const about::Point expected =
+        about::placeBeside(rect(converter), {placed.right - placed.left, placed.bottom - placed.top}, rect(area));
+    EXPECT_EQ((about::Point{placed.left, placed.top}), expected) << c.rule;
+    EXPECT_FALSE(driven::overlap(converter, placed)) << c.rule;
+    EXPECT_TRUE(driven::inside(area, placed)) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, AboutPlace, testing::ValuesIn(AboutPlaceCases), tests::ruleName<AboutPlaceCase>);
 
 // The order both front ends keep (tests/taborder.tsv), from Aceptar, which
 // has the focus as the window opens.

@@ -394,6 +394,11 @@ struct RefusalPlaceCase {
     // The converter's top-left corner, as a fraction of the free part's
     // width and height the window leaves.
     double across, down;
+    // If not 0, the converter hangs over the panel at the bottom instead, its
+    // display's lower edge this many pixels above the free part's: too
+    // little room for the box below it on the free part, enough on the
+    // whole screen.
+    int displayAbovePanel = 0;
 };
 
 const RefusalPlaceCase RefusalPlaceCases[] = {
@@ -401,6 +406,7 @@ const RefusalPlaceCase RefusalPlaceCases[] = {
     {"at the top left", 0.0, 0.0},
     {"at the bottom: the box goes above the display", 0.5, 1.0},
     {"at the bottom right", 1.0, 1.0},
+    {"over the panel, the display just above it: the box goes above the display, off the panel", 0.5, 0, 60},
 };
 
 class RefusalBox : public testing::TestWithParam<RefusalPlaceCase>
@@ -412,9 +418,15 @@ TEST_P(RefusalBox, LeavesTheDisplayInSight)
     Divisalix program;
     const RECT area = driven::workArea(), window = driven::frame(program.converter());
     const int x = area.left + int(c.across * (area.right - area.left - (window.right - window.left)));
-    const int y = area.top + int(c.down * (area.bottom - area.top - (window.bottom - window.top)));
+    const int displayBottom = driven::frame(program.display()).bottom - window.top;
+    const int y = c.displayAbovePanel
+        ? area.bottom - c.displayAbovePanel - displayBottom
+        : area.top + int(c.down * (area.bottom - area.top - (window.bottom - window.top)));
     SetWindowPos(program.converter(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ASSERT_TRUE(driven::waitFor([&] { return driven::frame(program.converter()).left == x; }));
+    ASSERT_TRUE(driven::waitFor([&] {
+        const RECT there = driven::frame(program.converter());
+        return there.left == x && there.top == y;
+    }));
     run(program, {"Borrar", "Aeuros"});
     ASSERT_EQ(program.takeMessages(), refusal(converter::NotANumberMessage)) << c.rule;
     ASSERT_EQ(program.messageFrames().size(), 1u);

@@ -9,6 +9,11 @@
 # every Wine process of the prefix end with the program, whose status is the
 # script's.
 set -u
+window_manager=false
+if [ "${1:-}" = --window-manager ]; then
+    window_manager=true
+    shift
+fi
 prefix=$1
 dpi=$2
 shift 2
@@ -18,6 +23,7 @@ source "$here/../../scripts/xserver.sh"
 
 wine_environment "$prefix"
 start_xserver 1280x1024
+if $window_manager; then start_window_manager; fi
 at_exit wine_stop
 
 # The warning sounds: Wine rings the X bell for them, which bells.py hears and
