@@ -32,6 +32,10 @@
 
 namespace {
 
+// How long a window manager may take to frame or move a window, on a loaded
+// machine, before a test gives up on it.
+constexpr int FramingTime = 30000;
+
 xcb_connection_t *connection()
 {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -97,7 +101,7 @@ std::optional<QRect> frameOnScreen(const QWidget *widget)
 QRect framed(const QWidget *widget)
 {
     std::optional<QRect> frame;
-    if (!QTest::qWaitFor([&] { return (frame = frameOnScreen(widget)).has_value(); }))
+    if (!QTest::qWaitFor([&] { return (frame = frameOnScreen(widget)).has_value(); }, FramingTime))
         return {};
     return *frame;
 }
@@ -159,7 +163,7 @@ void FramedTest::init()
     m_converter = std::make_unique<Calculadora>();
     m_converter->setBeeper([] {});
     m_converter->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_converter.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_converter.get(), FramingTime));
     QVERIFY2(framed(m_converter.get()).isValid(), "the window manager did not frame the converter");
 }
 
@@ -187,10 +191,12 @@ QRect FramedTest::moveConverter(QPoint corner)
 {
     m_converter->move(corner);
     std::optional<QRect> there;
-    if (!QTest::qWaitFor([&] {
-            there = frameOnScreen(m_converter.get());
-            return there && there->topLeft() == corner;
-        }))
+    if (!QTest::qWaitFor(
+            [&] {
+                there = frameOnScreen(m_converter.get());
+                return there && there->topLeft() == corner;
+            },
+            FramingTime))
         return {};
     return *there;
 }
