@@ -3,9 +3,9 @@
 //
 // The windows' tables beside tests/keycases.tsv, read alike by the Qt
 // windows' tests and the Windows program's driver: the display's length
-// limit (displaylimit.tsv), the Tab key's order (taborder.tsv) and the
-// converter's tooltips (tooltips.tsv). Texts are UTF-8; each front end turns
-// them into its own strings.
+// limit (displaylimit.tsv), what Ctrl+Z takes back (undocases.tsv), the Tab
+// key's order (taborder.tsv) and the converter's tooltips (tooltips.tsv).
+// Texts are UTF-8; each front end turns them into its own strings.
 #pragma once
 
 #include "converter/keypad.h"
@@ -13,7 +13,6 @@
 #include "tests/tsv.h"
 
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,15 +59,44 @@ struct LimitCase {
     std::string start;
     std::string clipboard; // empty: none
     std::vector<std::string> steps;
-    std::optional<std::string> after; // none: refused, the display keeps its text
+    bool refused = false; // one edit refused, with one beep and one message
+    std::string after;    // the display afterwards
 };
 
+// The last field: the display afterwards; "refused", the display keeps its
+// text; or "refused, then" and the display after the steps that follow the
+// refusal, which show where it left the caret and the selection.
 inline std::vector<LimitCase> readLimitCases()
 {
+    static const std::string refusedThen = "refused, then ";
     std::vector<LimitCase> cases;
-    for (const std::vector<std::string> &f : readRows(tablePath("displaylimit.tsv"), 5, 5))
-        cases.push_back({f[0], limitText(f[1]), limitText(f[2]), wordsOf(f[3]),
-                         f[4] == "refused" ? std::nullopt : std::optional(limitText(f[4]))});
+    for (const std::vector<std::string> &f : readRows(tablePath("displaylimit.tsv"), 5, 5)) {
+        const bool refused = f[4] == "refused" || f[4].starts_with(refusedThen);
+        const std::string after = f[4] == "refused" ? f[1] : refused ? f[4].substr(refusedThen.size()) : f[4];
+        cases.push_back({f[0], limitText(f[1]), limitText(f[2]), wordsOf(f[3]), refused, limitText(after)});
+    }
+    return cases;
+}
+
+// What Ctrl+Z takes back after keys, which each front end does its own way:
+// the display afterwards on Qt and on Windows (undocases.tsv).
+struct UndoCase {
+    std::string rule;
+    std::vector<std::string> steps;
+    std::string qt;
+    std::string windows;
+};
+
+inline std::vector<UndoCase> readUndoCases()
+{
+    const auto quoted = [](const std::string &field) {
+        if (field.size() < 2 || field.front() != '"' || field.back() != '"')
+            throw std::runtime_error("a display not in double quotes in undocases.tsv: " + field);
+        return field.substr(1, field.size() - 2);
+    };
+    std::vector<UndoCase> cases;
+    for (const std::vector<std::string> &f : readRows(tablePath("undocases.tsv"), 4, 4))
+        cases.push_back({f[0], wordsOf(f[1]), quoted(f[2]), quoted(f[3])});
     return cases;
 }
 

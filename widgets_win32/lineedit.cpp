@@ -60,20 +60,29 @@ private:
         case WM_NCDESTROY:
             RemoveWindowSubclass(edit, watch, 0);
             delete limit;
-            break;
+            return DefSubclassProc(edit, message, wParam, lParam);
         }
-        return DefSubclassProc(edit, message, wParam, lParam);
+        // The caret and the selection as the user left them, moved since
+        // the last change or not, before whatever this message does: where
+        // a refused edit puts them back. What the control sends itself in
+        // the middle of its work comes after its change, and is passed over.
+        if (limit->m_depth == 0)
+            limit->m_selection = DWORD(DefSubclassProc(edit, EM_GETSEL, 0, 0));
+        ++limit->m_depth;
+        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        --limit->m_depth;
+        return result;
     }
 
     // Whether the edit's new text stands: if it does not fit, the edit is
-    // back to its text after its last change that fitted.
+    // back to its text after its last change that fitted, and its caret and
+    // selection to where they were before the edit.
     bool kept(HWND edit)
     {
         if (m_restoring) // the change is the undoing itself
             return false;
         if (m_fits(std::size_t(GetWindowTextLengthW(edit)))) {
             m_text = windowText(edit);
-            m_selection = DWORD(SendMessageW(edit, EM_GETSEL, 0, 0));
             return true;
         }
         m_restoring = true;
@@ -88,6 +97,7 @@ private:
     std::function<void()> m_refused;
     std::wstring m_text;
     DWORD m_selection = 0;
+    int m_depth = 0; // messages to the edit under way
     bool m_restoring = false;
 };
 

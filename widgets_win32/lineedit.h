@@ -21,12 +21,12 @@ void takeAmountKeys(HWND edit, wchar_t decimalSeparator);
 
 // Keeps `edit`'s text to what `fits` (a length in UTF-16 units): an edit
 // that would go beyond it (typing, a paste, an undo) is undone whole, never
-// cut short, and `refused` is called once the edit is over, once for each
-// edit. It hears each change of the text from the edit's window
-// (TextChanged, window.h). The Qt kit's limit caps the line edit's length
-// too, as Qt keeps an undo step for each character a paste inserts; the edit
-// control keeps one step for the whole paste, so a long one costs no more
-// than its text.
+// cut short, with the caret and the selection back where they were, and
+// `refused` is called once the edit is over, once for each edit. It hears
+// each change of the text from the edit's window (TextChanged, window.h).
+// The Qt kit's limit caps the line edit's length too, as Qt keeps an undo
+// step for each character a paste inserts; the edit control keeps one step
+// for the whole paste, so a long one costs no more than its text.
 using Fits = bool (*)(std::size_t utf16Length);
 void limitLength(HWND edit, Fits fits, std::function<void()> refused);
 

@@ -89,10 +89,13 @@ private slots:
     void keypadDecimalKeyTypesAComma();
     void keyEditsAreUndone_data();
     void keyEditsAreUndone();
+    void undoJoinsKeysAsTheLineEditDoes_data();
+    void undoJoinsKeysAsTheLineEditDoes();
     void keysSayWhatTheyDo();
     void windowIsAFrame();
     void resultsAreToldOnce_data();
     void resultsAreToldOnce();
+    void aRefusedPasteLeavesTheResultTold();
     void displayTextIsOneRunForScreenReaders();
 
 private:
@@ -404,10 +407,11 @@ void CalculadoraTest::displayTakesUpToItsLimit_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("expected"); // null: refused, the display keeps its text
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("expected");
     for (const tests::LimitCase &c : tests::readLimitCases())
         QTest::newRow(c.rule.c_str()) << QString::fromStdString(c.start) << QString::fromStdString(c.clipboard)
-                                      << stepsOf(c.steps) << (c.after ? QString::fromStdString(*c.after) : QString());
+                                      << stepsOf(c.steps) << c.refused << QString::fromStdString(c.after);
 }
 
 void CalculadoraTest::displayTakesUpToItsLimit()
@@ -415,13 +419,13 @@ void CalculadoraTest::displayTakesUpToItsLimit()
     QFETCH(QString, start);
     QFETCH(QString, clipboard);
     QFETCH(QStringList, steps);
+    QFETCH(bool, refused);
     QFETCH(QString, expected);
     display()->setText(start);
     if (!clipboard.isEmpty())
         QApplication::clipboard()->setText(clipboard);
     run(steps);
-    const bool refused = expected.isNull();
-    QCOMPARE(display()->text(), refused ? start : expected);
+    QCOMPARE(display()->text(), expected);
     QCOMPARE(m_reports, refused ? QStringList{TooLongMessage} : QStringList{});
     QCOMPARE(m_beeps, refused ? 1 : 0);
 }
@@ -550,6 +554,25 @@ void CalculadoraTest::keyEditsAreUndone()
     QCOMPARE(display()->text(), undone);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(display()->text(), shown);
+}
+
+// What Ctrl+Z takes back after the keys, in Qt's way: the line edit joins a
+// key's text to the typing before it (tests/undocases.tsv, whose Windows
+// column the Windows program's driver runs).
+void CalculadoraTest::undoJoinsKeysAsTheLineEditDoes_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+    for (const tests::UndoCase &c : tests::readUndoCases())
+        QTest::newRow(c.rule.c_str()) << stepsOf(c.steps) << QString::fromStdString(c.qt);
+}
+
+void CalculadoraTest::undoJoinsKeysAsTheLineEditDoes()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    run(steps);
+    QCOMPARE(display()->text(), expected);
 }
 
 // The tooltips both front ends give (tests/tooltips.tsv): the terse keys
@@ -694,6 +717,27 @@ void CalculadoraTest::resultsAreToldOnce()
     QCOMPARE(display()->accessibleDescription(),
              Announced ? QStringLiteral("El importe que se convierte") : description);
     QCOMPARE(QApplication::focusWidget(), display());
+}
+
+// A paste refused over a result leaves the display as it was, and the result
+// as it was told: nothing new is told, and without announcements the
+// display is still described by the result, as a screen reader asks it of
+// the display's accessible object.
+void CalculadoraTest::aRefusedPasteLeavesTheResultTold()
+{
+    run({">1000", "Aeuros"});
+    QApplication::clipboard()->setText(QString(qsizetype(converter::MaxDisplayLength), u'7'));
+    QStringList told;
+    toldOfResults = &told;
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordTold);
+    run({"[Ctrl+V]"});
+    QAccessible::installUpdateHandler(previous);
+    toldOfResults = nullptr;
+    QCOMPARE(display()->text(), QStringLiteral("6,01"));
+    QCOMPARE(m_reports, QStringList{TooLongMessage});
+    QCOMPARE(told, QStringList{});
+    QCOMPARE(QAccessible::queryAccessibleInterface(display())->text(QAccessible::Description),
+             Announced ? QStringLiteral("El importe que se convierte") : QStringLiteral("6,01 euros"));
 }
 
 // A screen reader reads the display's text by the runs of its attributes:

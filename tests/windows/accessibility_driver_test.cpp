@@ -7,6 +7,9 @@
 // result through an out-of-context event hook.
 #include "tests/windows/driven.h"
 
+#include "converter/keypad.h"
+#include "converter/messages.h"
+
 #include <gtest/gtest.h>
 
 #include <oleacc.h>
@@ -281,6 +284,28 @@ TEST_F(Accessibility, ARefusalLeavesTheDescriptionAsItWas)
     ASSERT_EQ(program.takeMessages().size(), 1u);
     EXPECT_EQ(descriptionChanges(events.take()), 0u);
     EXPECT_EQ(heardOf(program.display()), (Heard{L"Pantalla", L"El importe que se convierte"}));
+}
+
+// A paste refused over a result changes nothing: the display still shows the
+// result, and a screen reader that asks for it is told the result, as
+// before; nothing tells it anew.
+TEST_F(Accessibility, ARefusedPasteOverAResultLeavesTheResultTold)
+{
+    Divisalix program;
+    program.focus(program.converter(), program.display());
+    program.type(L"1000");
+    program.click(program.key(converter::Key::Aeuros));
+    ASSERT_EQ(heardOf(program.display()), (Heard{L"Pantalla", L"6,01 euros"}));
+    WinEvents events(program.converter());
+    ASSERT_TRUE(events.hooked());
+    driven::setClipboard(std::wstring(converter::MaxDisplayLength, L'7'));
+    program.focus(program.converter(), program.display());
+    program.press({VK_CONTROL, 'V'});
+    EXPECT_EQ(program.takeMessages(),
+              std::vector<driven::Message>{driven::told(converter::TooLongMessage, driven::Sign::Warning)});
+    EXPECT_EQ(driven::text(program.display()), L"6,01");
+    EXPECT_EQ(descriptionChanges(events.take()), 0u);
+    EXPECT_EQ(heardOf(program.display()), (Heard{L"Pantalla", L"6,01 euros"}));
 }
 
 } // namespace

@@ -50,9 +50,9 @@ std::string nameOf(const Divisalix &program, HWND control)
 // "[Home]", "[Ctrl+V]": the keys held together.
 std::vector<WORD> keysOf(const std::string &step)
 {
-    static const std::map<std::string, WORD> names{{"Home", VK_HOME},     {"End", VK_END},     {"Return", VK_RETURN},
-                                                   {"Escape", VK_ESCAPE}, {"Tab", VK_TAB},     {"Ctrl", VK_CONTROL},
-                                                   {"Alt", VK_MENU},      {"Shift", VK_SHIFT}, {"Decimal", VK_DECIMAL}};
+    static const std::map<std::string, WORD> names{
+        {"Home", VK_HOME},    {"End", VK_END},  {"Return", VK_RETURN}, {"Escape", VK_ESCAPE},   {"Tab", VK_TAB},
+        {"Ctrl", VK_CONTROL}, {"Alt", VK_MENU}, {"Shift", VK_SHIFT},   {"Decimal", VK_DECIMAL}, {"Left", VK_LEFT}};
     std::vector<WORD> keys;
     std::istringstream parts(step.substr(1, step.size() - 2));
     for (std::string part; std::getline(parts, part, '+');)
@@ -325,6 +325,23 @@ TEST_P(DisplayEdits, AsTheUserMakesThem)
 
 INSTANTIATE_TEST_SUITE_P(Keys, DisplayEdits, testing::ValuesIn(EditCases), tests::ruleName<EditCase>);
 
+// What Ctrl+Z takes back after the keys, in the Windows way: the last key's
+// edit alone, as the kit replaces the whole text (tests/undocases.tsv, whose
+// Qt column the Qt window's test runs).
+class UndoCases : public testing::TestWithParam<tests::UndoCase>
+{};
+
+TEST_P(UndoCases, TakeBackTheLastKeysEditAlone)
+{
+    const tests::UndoCase &c = GetParam();
+    Divisalix program;
+    run(program, c.steps);
+    EXPECT_EQ(utf8(text(program.display())), c.windows) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, UndoCases, testing::ValuesIn(tests::readUndoCases()),
+                         tests::ruleName<tests::UndoCase>);
+
 TEST(DisplayEdits, UndoMessageBringsBackTheAmountConverted)
 {
     Divisalix program;
@@ -448,17 +465,6 @@ TEST_P(RefusalBox, LeavesTheDisplayInSight)
 
 INSTANTIATE_TEST_SUITE_P(Screen, RefusalBox, testing::ValuesIn(RefusalPlaceCases), tests::ruleName<RefusalPlaceCase>);
 
-void setClipboard(const std::wstring &text)
-{
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
-}
-
 using tests::LimitCase;
 
 class DisplayLimit : public testing::TestWithParam<LimitCase>
@@ -472,13 +478,13 @@ TEST_P(DisplayLimit, TakesUpToItsLimitAndRefusesTheRestWhole)
     const std::wstring start = wide(c.start);
     SendMessageW(program.display(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(start.c_str()));
     SendMessageW(program.display(), EM_SETSEL, start.size(), start.size());
-    if (!c.clipboard.empty()) {
-        ASSERT_NO_FATAL_FAILURE(setClipboard(wide(c.clipboard)));
-    }
+    if (!c.clipboard.empty())
+        driven::setClipboard(wide(c.clipboard));
     run(program, c.steps);
-    EXPECT_EQ(utf8(text(program.display())), c.after.value_or(c.start)) << c.rule;
-    EXPECT_EQ(program.takeMessages(), c.after ? std::vector<Message>{} : refusal(converter::TooLongMessage)) << c.rule;
-    EXPECT_EQ(program.bells(), c.after ? 0u : 1u) << c.rule;
+    EXPECT_EQ(utf8(text(program.display())), c.after) << c.rule;
+    EXPECT_EQ(program.takeMessages(), c.refused ? refusal(converter::TooLongMessage) : std::vector<Message>{})
+        << c.rule;
+    EXPECT_EQ(program.bells(), c.refused ? 1u : 0u) << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DisplayLimit, testing::ValuesIn(tests::readLimitCases()), tests::ruleName<LimitCase>);

@@ -509,6 +509,18 @@ std::size_t bellsRung()
     return std::size_t(std::count(lines.begin(), end, std::string("bell")));
 }
 
+void setClipboard(const std::wstring &text)
+{
+    if (!OpenClipboard(nullptr))
+        throw std::runtime_error("cannot open the clipboard");
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
 std::wstring text(HWND window)
 {
     DWORD_PTR length = 0;

@@ -138,6 +138,8 @@ private:
     std::size_t m_bellsBefore = 0;
 };
 
+// Puts `text` on the clipboard, for the program to paste.
+void setClipboard(const std::wstring &text);
 // The bells rung on the X server so far, counted once the server has handled
 // everything sent to it before.
 std::size_t bellsRung();
