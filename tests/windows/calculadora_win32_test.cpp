@@ -12,10 +12,15 @@
 #include "tests/fieldcases.h"
 #include "tests/keycases.h"
 #include "widgets_win32/text.h"
+#include "widgets_win32/window.h"
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -256,6 +261,63 @@ TEST(ConverterWindowRefusals, TooLongATextBeepsOnceWhetherTypedOrKeyed)
     EXPECT_EQ(window.messages.size(), 2u);
     EXPECT_EQ(window.beeps, 2);
     EXPECT_TRUE(window.announced.empty());
+}
+
+// Keys as the user's keyboard sends them to the focused control, taken as the
+// program's message loop takes them (app/main_win32.cpp): the window base
+// first takes a dialog box's keys, and the rest is translated, which gives a
+// key its character, and dispatched.
+void pressThroughTheMessageLoop(HWND focused, std::initializer_list<WORD> keys)
+{
+    for (const WORD key : keys) {
+        const LPARAM scanCode = LPARAM(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+        PostMessageW(focused, WM_KEYDOWN, key, scanCode | 1);
+        PostMessageW(focused, WM_KEYUP, key, scanCode | 0xC0000001);
+    }
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (widgets_win32::Window::takenAsDialogKey(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// The characters a control is given, in order.
+LRESULT CALLBACK charactersGiven(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR given)
+{
+    if (message == WM_CHAR)
+        reinterpret_cast<std::wstring *>(given)->push_back(wchar_t(wParam));
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+// Enter and Esc press nothing, in the display or on a key, and their
+// characters never reach the focused control: a single-line edit beeps at
+// each on Windows (Wine's takes them silently). A digit pressed after them
+// shows that the loop hands characters on.
+TEST(ConverterWindowKeys, EnterAndEscapeReachTheFocusedControlWithoutTheirCharacters)
+{
+    const struct {
+        const char *where;
+        std::optional<Key> key; // none: the display
+        std::string display;    // afterwards
+    } focusCases[] = {{"in the display", std::nullopt, "10005"}, {"on Euro", Key::Aeuros, "1000"}};
+    for (const auto &c : focusCases) {
+        ConverterWindow window;
+        window.type("1000");
+        const HWND focused =
+            c.key ? GetDlgItem(window.window().window(), Calculadora::controlId(*c.key)) : window.display();
+        SetFocus(focused);
+        std::wstring given;
+        SetWindowSubclass(focused, charactersGiven, 0, reinterpret_cast<DWORD_PTR>(&given));
+        pressThroughTheMessageLoop(focused, {VK_RETURN, VK_ESCAPE, '5'});
+        RemoveWindowSubclass(focused, charactersGiven, 0);
+        EXPECT_EQ(given, L"5") << c.where;
+        EXPECT_EQ(window.text(), c.display) << c.where;
+        EXPECT_EQ(window.beeps, 0) << c.where;
+        EXPECT_TRUE(window.messages.empty()) << c.where;
+        EXPECT_TRUE(window.announced.empty()) << c.where;
+    }
 }
 
 // The box of a refusal, as the window shows it by default: the styles it
