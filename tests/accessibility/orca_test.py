@@ -9,82 +9,138 @@ display; the amount an undo brings back; the message of a refusal; and what
 Orca is told of each result: one announcement, or the notice shown once at
 most, and the caret's move to the result's end left untold; and the About
 window's texts as it opens.
-    orca_test.py ORCA_DEBUG_LOG"""
+    orca_test.py SPEECH_RECORD READY
+
+What Orca says is what it gives its speech synthesizer, which
+speech-server.py writes into SPEECH_RECORD; what it is told, the program's
+events as the accessibility bus carries them, the test hears as a listener
+of its own. Neither is read from Orca's debug log, whose lines differ from
+one Orca to the next. The test creates READY once it listens, before the
+program starts, and itself waits first until Orca listens."""
 import itertools
+import json
 import re
 import subprocess
 import sys
 
 import pyatspi
+from gi.repository import Gio, GLib
 
-from a11y import application, control, fail, key, poll, press, wait_until, window
+from a11y import application, control, fail, key, poll, press, pump, wait_until, window
 
-# Orca's debug log has a line for each utterance, with the voice after it:
-#   Orca 43: 12:00:00.000000 - SPEECH OUTPUT: '6,01 euros.'{'established': False}
-#   Orca 48: 12:00:00.000000 - SPEECH OUTPUT: '6,01 euros' {'established': False}
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*\{.*\}\s*$")
-# and one as it has handled an event, such as a press of a mouse button:
-#   Orca 43: ^^^^^ PROCESS OBJECT EVENT mouse:button:1p ^^^^^
-#   Orca 48: ^^^^^ FINISHED PRIORITY-4 OBJECT EVENT MOUSE:BUTTON:1P ^^^^^
-HANDLED = re.compile(r"^\^{5} (?:PROCESS|FINISHED PRIORITY-\d+) OBJECT EVENT (\S+) \^{5}$")
-# and one for each event it is told of, as it is told, whether or not it
-# goes on to present it (the program's name, then its toolkit in Orca 48):
-#   Orca 43: ... - EVENT MANAGER: object:text-changed:insert for [text | Pantalla] in [application | Divisalix] (0, 4, 6,01)
-#   Orca 48: ... - EVENT MANAGER: object:text-changed:insert for [text: 'Pantalla'] in Divisalix (Qt 6.8.2) (0, 4, 6,01)
-# Orca 43 writes an object with no name as [notification | ], Orca 48 as
-# [notification]; Orca 48 writes no space before a closing parenthesis, so
-# that no text is "(0, 0,)" where Orca 43 has "(0, 0, )".
-TOLD = re.compile(r"EVENT MANAGER: (object:\S+) for \[([^]|:]*?)(?: \| (.*?)|: '(.*?)')?\] "
-                  r"in (?:\[application \| Divisalix\]|Divisalix \([^()]*\)) "
-                  r"\((-?\d+), (-?\d+), ?(.*)\)$")
+
+def registered_events():
+    """The events that the accessibility bus's registry has listeners for,
+    each as its parts ("Object:StateChanged:Focused" as ("object",
+    "statechanged", "focused")), as the registry's GetRegisteredEvents tells
+    them."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        events = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                               "GetRegisteredEvents", None, GLib.VariantType("(a(ss))"), Gio.DBusCallFlags.NONE,
+                               -1, None).unpack()[0]
+    finally:
+        bus.close_sync(None)
+    return [parts_of(event) for _, event in events]
+
+
+def parts_of(event):
+    """An event's name as lower-case parts without separators, in whichever
+    of AT-SPI's spellings: "object:state-changed:focused" and
+    "Object:StateChanged:Focused" alike; a listener of "window:" hears
+    every window event."""
+    return tuple(part.replace("-", "").lower() for part in event.split(":") if part)
+
+
+# What Orca must hear for the test: the window's activation and the
+# display's focus, which it presents, and the mouse buttons, which tell it
+# that a key was clicked.
+ORCA_HEARS = ("window:activate", "object:state-changed:focused", "mouse:button")
+
+
+def wait_until_orca_listens():
+    """Until the registry has a listener for each event of ORCA_HEARS: no one
+    else listens yet, and the program is yet to start, so those are Orca's."""
+    def missing():
+        registered = registered_events()
+        return [event for event in ORCA_HEARS
+                if not any(parts_of(event)[:len(parts)] == parts for parts in registered)]
+    poll(lambda: not missing(), lambda: "Orca did not start listening for %r" % missing(), 30)
 
 
 class Orca:
-    """What Orca has said, read from its debug log as Orca writes it."""
+    """What Orca has said, as its speech synthesizer got it, and what it was
+    told of the display and the notice and of the mouse, as the accessibility
+    bus carried it to the test's own listeners, in the program's order."""
 
-    def __init__(self, path):
+    def __init__(self, record):
         # Read as bytes and decoded a whole line at a time: a read may end
         # within a character as well as within a line.
-        self.log = open(path, "rb")
+        self.record = open(record, "rb")
         self.said = []
-        self.handled = []
         # Of the events Orca is told of, those of the display's text and
-        # caret and of the notice's showing, in the program's order.
+        # caret and of the notice's showing.
         self.told = []
+        # The mouse buttons the bus told of, as "1p" for a press of the first
+        # and "1r" for its release.
+        self.buttons = []
         self.unfinished = b""
+        # The display's text, asked of the program to know that what it told
+        # before has reached the test (Converter sets it).
+        self.display_text = None
+        for event_type in ("object:text-changed:insert", "object:text-caret-moved", "object:announcement",
+                           "object:state-changed:showing", "mouse:button"):
+            pyatspi.Registry.registerEventListener(self.heard, event_type)
+
+    def heard(self, event):
+        if event.type.startswith("mouse:button:"):
+            self.buttons.append(event.type[len("mouse:button:"):])
+            return
+        try:
+            role, name = event.source.getRole(), event.source.name
+        except GLib.GError:
+            return  # gone already, as a closing window's objects go
+        display = (role, name) == (pyatspi.ROLE_TEXT, "Pantalla")
+        if display and event.type.startswith("object:text-changed:insert"):
+            self.told.append(("written", event.any_data))
+        elif display and event.type.startswith("object:text-caret-moved"):
+            self.told.append(("caret moved", event.detail1))
+        elif display and event.type.startswith("object:announcement"):
+            self.told.append(("announced", event.any_data))
+        elif role == pyatspi.ROLE_NOTIFICATION and event.type.startswith("object:state-changed:showing") \
+                and event.detail1 == 1:
+            self.told.append(("notice shown", None))
 
     def read(self):
-        lines = (self.unfinished + self.log.read()).split(b"\n")
+        """What has come since the last read: the events, and the words."""
+        pump()
+        lines = (self.unfinished + self.record.read()).split(b"\n")
         self.unfinished = lines.pop()
-        for line in (line.decode("utf-8", errors="replace") for line in lines):
-            found = UTTERANCE.search(line)
-            if found:
-                self.said.append(found.group(1))
-            found = HANDLED.search(line)
-            if found:
-                self.handled.append(found.group(1).lower())
-            found = TOLD.search(line)
-            if found:
-                event, role, name43, name48, detail1, _, data = found.groups()
-                name = name43 if name43 is not None else name48
-                if (role, name) == ("text", "Pantalla") and event == "object:text-changed:insert":
-                    self.told.append(("written", data))
-                elif (role, name) == ("text", "Pantalla") and event == "object:text-caret-moved":
-                    self.told.append(("caret moved", detail1))
-                elif (role, name) == ("text", "Pantalla") and event == "object:announcement":
-                    self.told.append(("announced", data))
-                elif role == "notification" and event == "object:state-changed:showing" and detail1 == "1":
-                    self.told.append(("notice shown", None))
+        self.said.extend(json.loads(line) for line in lines)
 
-    def handled_mark(self):
-        """Where the next event Orca handles will be."""
+    def caught_up(self):
+        """Once every event that the program sent before now has reached the
+        test's listeners: the program sends its events and its answers on one
+        connection, in order, so the events come before the answer to a
+        question asked now."""
+        self.display_text.getText(0, -1)
         self.read()
-        return len(self.handled)
 
-    def wait_until_handled(self, event_type, since, timeout=30.0):
-        """Once Orca has handled an event of that type, from `since` on."""
-        self.read_until(lambda: True if event_type in self.handled[since:] else None,
-                        lambda: "Orca did not handle a %s event" % event_type, timeout)
+    def button_mark(self):
+        """Where the next mouse button the bus tells of will be."""
+        self.read()
+        return len(self.buttons)
+
+    def wait_for_button(self, button, since, timeout=30.0):
+        """Once the bus has told of that button ("1p"), from `since` on."""
+        self.read_until(lambda: True if button in self.buttons[since:] else None,
+                        lambda: "the accessibility bus did not tell of mouse:button:%s; it told of %r"
+                        % (button, self.buttons[since:]), timeout)
 
     def mark(self):
         """Where what Orca says next will be."""
@@ -102,8 +158,9 @@ class Orca:
                                timeout)
 
     def read_until(self, found, failure, timeout):
-        """What `found` finds in the log read so far, once Orca has written
-        it: the log is a file, read again until then."""
+        """What `found` finds in what has come so far, once it has come: the
+        record is a file, read again until then, and the events are let reach
+        the listeners each time."""
         def read_and_find():
             self.read()
             return found()
@@ -111,7 +168,8 @@ class Orca:
 
 
 def says(utterance, words):
-    """Orca ends an utterance with a full stop where it pauses."""
+    """Orca ends an utterance with a full stop where it pauses, or, from
+    Orca 51 on, leaves the pause to the synthesizer."""
     return utterance.strip().rstrip(".") == words.rstrip(".")
 
 
@@ -120,21 +178,40 @@ def xdotool(*arguments):
 
 
 def click_on(orca, node):
-    """A click in the middle of the node, its button let go only once Orca
-    has handled the press. The accessibility bus learns of mouse buttons by
-    looking at them every so often: a quick click may reach Orca a while
-    after the program has acted on it, or not at all. Orca takes a press for
-    one in whichever window is active when it gets to the press; handled
-    after the click has opened a message box, the press has Orca take the
-    box for the window clicked in, and it then says only the box's button.
-    And Orca reads the line at the caret where the last input it handled was
-    a click, which a lost click would leave untested."""
+    """A click in the middle of the node, its button let go only once the
+    accessibility bus has told of the press, and the next click made only
+    once it has told of the release. The bus learns of mouse buttons by
+    looking at them every so often: a quick click may reach Orca a while after
+    the program has acted on it, or not at all, and a press that comes before
+    the last release is seen leaves the button seen down all along. Held
+    down, the press reaches Orca before anything the program does as the
+    button is let go, as the bus sends Orca its events in the order it has
+    them. Orca reads the line at the caret where the last input it had was a
+    click, which a lost click would leave untested."""
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2))
-    since = orca.handled_mark()
+    since = orca.button_mark()
     xdotool("mousedown", "1")
-    orca.wait_until_handled("mouse:button:1p", since)
+    orca.wait_for_button("1p", since)
+    since = orca.button_mark()
     xdotool("mouseup", "1")
+    orca.wait_for_button("1r", since)
+
+
+def give_keyboard(title):
+    """Gives the program's window of that title the keyboard, as a window
+    manager gives it to a window that opens, or that the window in front of
+    it leaves: the X server's input focus, which the window takes as its
+    activation. With no window manager, nothing else does. A click would
+    too, but Orca 43 takes a click on a focused control of the active window
+    for one that needs no presenting, and the bus may tell it of the press
+    only after the window's activation: Orca then said only "Divisalix frame"
+    as the program started on a loaded machine."""
+    def visible():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
+                               stdout=subprocess.PIPE, text=True)
+        return found.stdout.split()[0] if found.stdout.split() else None
+    xdotool("windowfocus", "--sync", poll(visible, lambda: "no window titled %r on the X server" % title, 30))
 
 
 class Converter:
@@ -145,6 +222,7 @@ class Converter:
         self.display = wait_until(lambda: control(self.window, pyatspi.ROLE_TEXT, "Pantalla"), "the display",
                                   timeout=30)
         self.text = self.display.queryText()
+        orca.display_text = self.text
         # Built with Qt 6.8 or later (the test builds and runs the program on
         # the same Qt), the program announces each result. Before, the
         # display's description carries it, and the notice says it where the
@@ -163,9 +241,6 @@ class Converter:
         """A click in the middle of the key, where the accessibility bus says
         the key is on the screen."""
         click_on(self.orca, key(self.window, name))
-
-    def click_display(self):
-        click_on(self.orca, self.display)
 
     def wait_for_display(self, expected):
         wait_until(lambda: self.text.getText(0, -1) == expected, "%r in the display" % expected, timeout=30)
@@ -207,15 +282,17 @@ class Heard:
     def told_once(self, orca, notices, announcements):
         """What Orca was told from the display's taking the result until the
         display's next change: the notice shown `notices` times, the result
-        announced `announcements` times, and no move of the caret. What Orca says of these depends on how far behind it
-        is: it passes over a showing while a later one of the same object
-        waits in its queue, and reads the line at the caret only where the
-        last input it handled was a click. What it is told does not: told of
-        the notice twice, a screen reader that keeps up says the result
-        twice; told of the caret's move, it may read the bare number. The
-        events of one change reach Orca in the program's order, and all of
-        them have by now, as Orca has since said what followed."""
+        announced `announcements` times, and no move of the caret. What Orca
+        says of these depends on how far behind it is: it passes over a
+        showing while a later one of the same object waits in its queue, and
+        reads the line at the caret only where the last input it handled was
+        a click. What it is told does not: told of the notice twice, a screen
+        reader that keeps up says the result twice; told of the caret's move,
+        it may read the bare number. The events of one change reach the test
+        as they reach Orca, in the program's order, and all of them have once
+        the test has caught up with the program."""
         number = self.words.split()[0]
+        orca.caught_up()
         told = orca.told[self.told_since:]
         written = next((i for i, (kind, data) in enumerate(told) if kind == "written" and data == number), None)
         if written is None:
@@ -243,6 +320,7 @@ def said_nothing_old(orca, since, until, when, description_too=False):
 
 
 def convert(orca, press, words, how):
+    orca.caught_up()
     since = orca.mark()
     told_since = len(orca.told)
     press()
@@ -251,9 +329,14 @@ def convert(orca, press, words, how):
     return Heard(words, since, told_since, at)
 
 
-# What Orca calls a key: Orca 43 "push button", Orca 48 "button", as
-# AT-SPI names the role in Debian 12 and in Debian 13.
+# What Orca calls a key: Orca 43 "push button", from Orca 48 on "button", as
+# AT-SPI names the role in Debian 12 and from Debian 13 on.
 KEY_ROLES = ("push button", "button")
+
+
+def presents_key(utterance):
+    """Whether Orca says that a key has the focus: its name, then the role."""
+    return any(utterance.strip().rstrip(".").endswith(" " + role) for role in KEY_ROLES)
 
 
 def tab_to(orca, name):
@@ -262,20 +345,22 @@ def tab_to(orca, name):
     for _ in range(20):
         since = orca.mark()
         xdotool("key", "Tab")
-        at = orca.wait_for(lambda said: said.endswith(" button.") or said.endswith("text."), since,
+        at = orca.wait_for(lambda said: presents_key(said) or said.strip().rstrip(".").endswith("text"), since,
                            "where Tab went")
         first = at if first is None else first
-        if orca.said[at] in ["%s %s." % (name, role) for role in KEY_ROLES]:
+        if any(says(orca.said[at], "%s %s" % (name, role)) for role in KEY_ROLES):
             return first
     fail("Tab never reached the key %r" % name)
 
 
 def main():
+    wait_until_orca_listens()
     orca = Orca(sys.argv[1])
+    open(sys.argv[2], "w").close()
     converter = Converter(orca)
-    # With no window manager to give the new window the keyboard, a click in
-    # the display does; Orca then presents the window and the display.
-    converter.click_display()
+    # The converter given the keyboard as it opens; Orca then presents the
+    # window and the display, which has the focus.
+    give_keyboard("Divisalix")
     orca.wait_for("Pantalla text", 0, "that the display has the focus")
     since = orca.mark()
     xdotool("type", "1000")
@@ -335,38 +420,37 @@ def main():
 
     # C leaves one space; after it "12a", which Euro refuses. The message
     # box is an alert that Orca reads out, and then the display has the
-    # focus again, and Orca reads what it holds, whole.
+    # focus again, and Orca reads what it holds, whole. Euro is pressed
+    # through its action here, as the key that opens a window is: Orca 43
+    # takes a click for one in whichever window is active as it gets to the
+    # click, and, if it gets there only once the box is open, for one in the
+    # box, which it then does not present.
     converter.click("C")
     converter.wait_for_display(" ")
     xdotool("type", "12a")
     converter.wait_for_display(" 12a")
     since = orca.mark()
-    converter.click("Euro")
+    press(converter.window, "Euro")
     # The character quoted between Unicode's isolate marks, as the message
     # box shows it.
     message = "El carácter «\u2068a\u2069» en la posición 4 no forma parte de un número."
     refused = orca.wait_for(message, since, "the refusal's message")
     print("heard %r" % orca.said[refused])
     acted_pts.once(orca, refused, converter.told())
-    # Return closes the box; with no window manager to give the converter
-    # the keyboard back, a click in the display does.
+    # Return closes the box, and the converter is given the keyboard back.
     xdotool("key", "Return")
     wait_until(lambda: not any(w is not None and w.getRole() == pyatspi.ROLE_ALERT for w in converter.app),
                "the message box closed", timeout=30)
-    converter.click_display()
-    # What Orca says as the converter comes back: its frame, or the display
-    # it gives the focus to; on a loaded machine the one may come without
-    # the other.
-    back = orca.wait_for(lambda said: says(said, "Pantalla text") or says(said, "Divisalix frame"), refused,
-                         "that the converter is back")
+    give_keyboard("Divisalix")
+    # What Orca says as the converter comes back: its frame (from Orca 51
+    # on by its name alone), or the display it gives the focus to.
+    back = orca.wait_for(lambda said: says(said, "Pantalla text") or says(said, "Divisalix frame")
+                         or says(said, "Divisalix"), refused, "that the converter is back")
     # The display the focus is in, presented as the user comes back to it
-    # from the key before it, Shift+Tab and Tab: its text, read whole. Orca
-    # presents the display as the window comes back only where the focus
-    # event reaches it after the window's, which a loaded machine may turn
-    # round.
+    # from the key before it, Shift+Tab and Tab: its text, read whole.
     left = orca.mark()
     xdotool("key", "shift+Tab")
-    orca.wait_for(lambda said: said.endswith(" button."), left, "the key before the display")
+    orca.wait_for(presents_key, left, "the key before the display")
     returned = orca.mark()
     xdotool("key", "Tab")
     presented = orca.wait_for("Pantalla text", returned, "the display presented")
@@ -381,8 +465,9 @@ def main():
 
     # The About window, heard whole as it opens: its title and credit line,
     # and the two titles, too short for Orca to read as the window's text.
+    # Its key pressed through its action, as the refusal's was.
     since = orca.mark()
-    converter.click("Acerca de")
+    press(converter.window, "Acerca de")
     for words in ("Acerca de Divisalia", "Divisalia, Versión Beta", "Hecho por el equipo de Divisalix"):
         orca.wait_for(lambda said: words in said, since, "%r as the About window opened" % words)
     print("heard the About window whole: %r" % orca.said[since:])
