@@ -193,8 +193,10 @@ QRect FramedTest::moveConverter(QPoint corner)
     std::optional<QRect> there;
     if (!QTest::qWaitFor(
             [&] {
+                // Where the window manager has it, and where the window
+                // has heard it is, which it places the others from.
                 there = frameOnScreen(m_converter.get());
-                return there && there->topLeft() == corner;
+                return there && there->topLeft() == corner && m_converter->frameGeometry().topLeft() == corner;
             },
             FramingTime))
         return {};

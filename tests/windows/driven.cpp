@@ -377,11 +377,23 @@ void Divisalix::mouseClick(HWND control)
 
 void Divisalix::clickAt(int x, int y)
 {
+    // The button is pressed once the pointer is there: sent with the move,
+    // on a busy machine the press could reach the window the pointer was
+    // over before, such as the key the last click was for.
+    send({mouseMove(x, y)});
+    settle();
+    if (!waitFor(
+            [x, y] {
+                POINT at{};
+                return GetCursorPos(&at) && std::abs(at.x - x) <= 1 && std::abs(at.y - y) <= 1;
+            },
+            Patience))
+        throw std::runtime_error("the pointer did not come to the place to click");
     INPUT down{}, up{};
     down.type = up.type = INPUT_MOUSE;
     down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    send({mouseMove(x, y), down, up});
+    send({down, up});
     settle();
 }
 
