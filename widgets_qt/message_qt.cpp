@@ -23,7 +23,12 @@ public:
     PlacedMessageBox(Icon icon, const QString &message, QWidget *window, MessagePlace place)
         : QMessageBox(icon, fromUtf8(resources::ProductName), message, QMessageBox::Ok, window)
         , m_place(std::move(place))
-    {}
+    {
+        // The message takes no focus, as a Windows message box's does not:
+        // Orca 51 reads an alert's labels as it opens, but not one that
+        // can take the focus, as the style's selectable text can.
+        setTextInteractionFlags(Qt::NoTextInteraction);
+    }
 
 protected:
     void showEvent(QShowEvent *event) override
