@@ -1,16 +1,19 @@
 # SPDX-FileCopyrightText: 2026 Divisalix developers
 # SPDX-License-Identifier: MIT
-"""Starts Debian's Orca for a test, as a user does, and keeps its debug log:
+"""Starts Debian's Orca for a test, as a user does, and keeps its debug log
+for people to read when a test fails (the tests read what Orca says from its
+speech synthesizer, not from the log):
     start-orca.py SETTINGS_FOLDER DEBUG_LOG
 
-Orca is /usr/bin/orca with options that Orca 43 (Debian 12) and Orca 48
-(Debian 13) both have: --debug-file for the log, -u for settings of the
-test's own, -d braille so that a braille display of the machine's is not the
-test's to write to.
+Orca is /usr/bin/orca with options that Orca 43 (Debian 12), 48 (Debian 13)
+and 51 (Debian 14) all have: --debug-file for the log, -u for settings of
+the test's own, -d braille so that a braille display of the machine's is not
+the test's to write to.
 
 Orca writes its debug log through a file that Python's open() gives it,
-which holds what Orca writes in blocks of several kilobytes: a test reading
-the log would learn of what Orca said only blocks later, or once Orca ends.
+which holds what Orca writes in blocks of several kilobytes: the log of an
+Orca that is killed, as here, would end a block short, and one read as the
+test runs would tell of what Orca did only blocks later.
 open() writes line by line where the file is a terminal, so Orca's debug
 file is a pseudo-terminal here, and what Orca writes to it is copied into
 DEBUG_LOG as it comes, whole lines at a time. The terminal is raw, so that a
@@ -22,7 +25,7 @@ screen reader: where one runs, this says so and fails.
 
 Stopped (SIGTERM, SIGINT, SIGHUP), this ends Orca, then ends itself once all
 that Orca wrote is copied; ended at once (SIGKILL), it takes Orca with it.
-Orca is killed rather than asked to stop: Orca 43 and 48 both act on SIGTERM
+Orca is killed rather than asked to stop: Orca 43, 48 and 51 act on SIGTERM
 from Python code, which runs only once something wakes Orca's main loop, and
 an idle Orca would go on for ever. Nothing that Orca says as it stops is
 read. The exit status is Orca's, or 128 and the signal that ended it."""
