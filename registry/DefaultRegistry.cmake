@@ -12,26 +12,30 @@ function(registry_string text out)
 endfunction()
 
 # Installed (and packaged): hklm.reg.in from the sources, naming the
-# system-information program of the Debian release the program is built
-# for, the same whatever the building machine has installed: Debian 12's
-# hardinfo unless the build names another (Debian 13's package names
-# hardinfo2, which replaced it there). It goes where the installed program
-# will look for it (registrylocation.h), which depends on the prefix chosen
-# at install time: the install script asks the program's own rule.
-set(DIVISALIX_SYSINFO_PROGRAM /usr/bin/hardinfo CACHE FILEPATH
+# system-information program of the Debian release it is configured on
+# (SysinfoProgram.cmake), whatever the building machine has installed, unless
+# the build names another.
+include(${CMAKE_CURRENT_LIST_DIR}/SysinfoProgram.cmake)
+divisalix_sysinfo_program(/etc/os-release _release_sysinfo)
+set(DIVISALIX_SYSINFO_PROGRAM ${_release_sysinfo} CACHE FILEPATH
     "The system-information program that the installed registry file names")
+message(STATUS "System information program of the installed registry file: ${DIVISALIX_SYSINFO_PROGRAM}")
 registry_string("${DIVISALIX_SYSINFO_PROGRAM}" _sysinfo_value)
 configure_file(hklm.reg.in hklm.reg @ONLY)
-add_executable(printregistrylocation printregistrylocation.cpp)
-target_link_libraries(printregistrylocation PRIVATE divisalix_registry)
+# It goes where the installed program will look for it: the configuration
+# folder of the prefix it is installed under, /etc for /usr (the FHS's, as
+# GNUInstallDirs has it too), PREFIX/etc for any other. The prefix can still
+# change at install time (cmake --install --prefix), so the folder is chosen
+# then, by this rule, which registry::registryFileFor states for the program
+# and registrylocation_test holds the two to.
 install(CODE "set(DIVISALIX_HKLM_SOURCE \"${CMAKE_CURRENT_BINARY_DIR}/hklm.reg\")")
-install(CODE "set(DIVISALIX_PRINT_LOCATION \"$<TARGET_FILE:printregistrylocation>\")")
-install(CODE "set(DIVISALIX_BINDIR \"${CMAKE_INSTALL_BINDIR}\")")
 install(CODE [[
-    execute_process(
-        COMMAND "${DIVISALIX_PRINT_LOCATION}" "${CMAKE_INSTALL_PREFIX}/${DIVISALIX_BINDIR}/divisalix"
-        OUTPUT_VARIABLE _folder COMMAND_ERROR_IS_FATAL ANY)
-    file(INSTALL DESTINATION "${_folder}" TYPE FILE FILES "${DIVISALIX_HKLM_SOURCE}")
+    if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+        set(_etc /etc)
+    else()
+        set(_etc "${CMAKE_INSTALL_PREFIX}/etc")
+    endif()
+    file(INSTALL DESTINATION "${_etc}/divisalix" TYPE FILE FILES "${DIVISALIX_HKLM_SOURCE}")
 ]])
 
 # The build tree's own, read by build/bin/divisalix: it names whichever

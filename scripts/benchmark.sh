@@ -21,6 +21,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 runs=${1:-15}
 install_missing "${BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" libbenchmark-dev xvfb libxcb-damage0-dev \
     dbus-daemon
+install_build_dependencies -P nocheck
 cd "$DIVISALIX_ROOT"
 cmake --preset bench >/dev/null
 cmake --build --preset bench --parallel "$(nproc)" >/dev/null

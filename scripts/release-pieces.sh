@@ -26,6 +26,7 @@ pieces=("$@")
 wanted() { [[ " ${pieces[*]} " == *" $1 "* ]]; }
 
 install_missing "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
+install_build_dependencies -P nocheck
 cd "$DIVISALIX_ROOT"
 mkdir -p "$dist"
 dist=$(cd "$dist" && pwd)

@@ -7,6 +7,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing "${BUILD_PACKAGES[@]}"
+install_build_dependencies -P nocheck
 cd "$DIVISALIX_ROOT"
 # The program alone: the tests' packages need not be installed to run it.
 cmake --preset default -DBUILD_TESTING=OFF >/dev/null

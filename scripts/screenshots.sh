@@ -10,6 +10,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_missing "${BUILD_PACKAGES[@]}" "${WINDOWS_TEST_PACKAGES[@]}" xvfb xdotool imagemagick x11-utils
+install_build_dependencies -P nocheck
 cd "$DIVISALIX_ROOT"
 cmake --preset default -DBUILD_TESTING=OFF >/dev/null
 cmake --build --preset default --parallel "$(nproc)"

@@ -38,13 +38,60 @@ install_missing() {
 }
 
 # Installs what debian/control names to build the Debian package with, where
-# dpkg-checkbuilddeps finds it missing: install_build_dependencies [SOURCE_TREE]
+# dpkg-checkbuilddeps finds it missing; with -P PROFILE (nocheck: not what
+# only the build's tests need), what that build profile leaves:
+#   install_build_dependencies [-P PROFILE] [SOURCE_TREE]
 install_build_dependencies() {
+    local profiles=()
+    [ "${1:-}" != -P ] || { profiles=(-P "$2"); shift 2; }
     local tree=${1:-$DIVISALIX_ROOT}
-    (cd "$tree" && dpkg-checkbuilddeps 2>/dev/null) && return 0
+    (cd "$tree" && dpkg-checkbuilddeps "${profiles[@]}" 2>/dev/null) && return 0
     echo "Installing what debian/control names to build the package with"
     apt_quietly apt-get update -qq
-    apt_quietly apt-get build-dep -y -qq --no-install-recommends "$tree"
+    apt_quietly apt-get build-dep -y -qq --no-install-recommends "${profiles[@]}" "$tree"
+}
+
+# What the named tests of debian/tests/control depend on, besides the
+# package itself (@), as one dependency field: test_dependencies TEST...
+test_dependencies() {
+    awk -v wanted=" $* " '
+        BEGIN { RS = ""; out = "" }
+        {
+            # The stanza without comments, each field on one line.
+            n = split($0, lines, "\n")
+            text = ""
+            for (i = 1; i <= n; i++) {
+                if (lines[i] ~ /^#/) continue
+                text = text (lines[i] ~ /^[ \t]/ ? " " : "\n") lines[i]
+            }
+            tests = ""
+            depends = ""
+            n = split(text, fields, "\n")
+            for (i = 1; i <= n; i++) {
+                if (sub(/^Tests:[ \t]*/, "", fields[i])) tests = fields[i]
+                if (sub(/^Depends:[ \t]*/, "", fields[i])) depends = fields[i]
+            }
+            n = split(tests, names, /[ \t,]+/)
+            for (i = 1; i <= n; i++) if (index(wanted, " " names[i] " ")) break
+            if (i > n) next
+            n = split(depends, items, ",")
+            for (i = 1; i <= n; i++) {
+                gsub(/^[ \t]+|[ \t]+$/, "", items[i])
+                if (items[i] != "" && items[i] !~ /^@/) out = out (out == "" ? "" : ", ") items[i]
+            }
+        }
+        END { print out }' "$DIVISALIX_ROOT/debian/tests/control"
+}
+
+# Installs what the named tests of debian/tests/control depend on, where
+# dpkg-checkbuilddeps finds it missing: install_test_dependencies TEST...
+install_test_dependencies() {
+    local depends
+    depends=$(test_dependencies "$@")
+    dpkg-checkbuilddeps -d "$depends" "$DIVISALIX_ROOT/debian/control" 2>/dev/null && return 0
+    echo "Installing what debian/tests/control names for the tests $*"
+    apt_quietly apt-get update -qq
+    apt_quietly apt-get satisfy -y -qq --no-install-recommends "$depends"
 }
 
 # This machine's Debian release as /etc/os-release gives it, which
@@ -72,21 +119,23 @@ packages_not_in_release() {
     done
 }
 
-# qt6-wayland: a native window in a Wayland session. scdoc: the manual pages.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-wayland libgl-dev
-                libxcb1-dev fonts-liberation2 scdoc)
-# file and lintian check the Debian package, and diffoscope says where two
-# builds of it differ; weston runs
-# the program on Wayland, Xvfb on X11. Orca listens to the program as a
-# screen reader user's would (procps's pgrep finds another Orca of the user's
-# first, as Orca itself does), and xdotool clicks and types as the user does.
-# clang-format checks that the sources keep the tree's format (.clang-format).
-# qt6-base-private-dev lets the window test turn on accessibility offscreen.
-# Openbox frames the windows that the tests place, as a desktop's window
-# manager does, and libxcb1-dev lets a test read their frames as it tells them.
-TEST_PACKAGES=(googletest libgtest-dev qt6-base-private-dev desktop-file-utils appstream file lintian diffoscope-minimal man-db
-               xvfb x11-utils weston dbus-daemon at-spi2-core python3-pyatspi orca procps xdotool clang-format
-               openbox libxcb1-dev)
+# What debian/control names to build the program with is installed from
+# there (install_build_dependencies); what the program needs beside it to
+# run from the build tree is what the package depends on and recommends:
+# Qt's platform plugins and translations, the font its layout is measured
+# in, and qt6-wayland, for a native window in a Wayland session.
+BUILD_PACKAGES=(qt6-qpa-plugins qt6-translations-l10n qt6-wayland fonts-liberation2)
+# The suite's tests of the program through AT-SPI and Orca need what the
+# installed-package tests atspi and orca need (debian/tests/control), which
+# install_test_dependencies installs from there. Besides those: file and
+# lintian check the Debian package, and diffoscope says where two builds of
+# it differ; weston runs the program on Wayland. clang-format checks that
+# the sources keep the tree's format (.clang-format). googletest's sources
+# are built for the Windows tests. Openbox frames the windows that the tests
+# place, as a desktop's window manager does.
+SESSION_TESTS=(atspi orca)
+TEST_PACKAGES=(googletest desktop-file-utils appstream file lintian diffoscope-minimal man-db weston clang-format
+               openbox)
 # The Windows side is cross-built and tested under Wine, on an X server of
 # its own; imagemagick turns the pictures into the bitmaps and icon that the
 # Windows program carries, and wixl builds its installer, which the tests

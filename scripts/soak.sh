@@ -30,6 +30,8 @@ if [ ${#windows_absent[@]} -gt 0 ]; then
     [ ${#presets[@]} -gt 0 ] || exit 1
 fi
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${windows_packages[@]}"
+install_build_dependencies
+install_test_dependencies "${SESSION_TESTS[@]}"
 cd "$DIVISALIX_ROOT"
 for preset in "${presets[@]}"; do
     cmake --preset "$preset" >/dev/null

@@ -42,6 +42,7 @@ done
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${windows_packages[@]}" "${FUZZ_PACKAGES[@]}" \
     "${RELEASE_PACKAGES[@]}"
 install_build_dependencies
+install_test_dependencies "${SESSION_TESTS[@]}"
 cd "$DIVISALIX_ROOT"
 windows_skip=
 if [ ${#windows_absent[@]} -gt 0 ]; then

@@ -37,13 +37,9 @@ done
 [ -x "$work/root/usr/bin/divisalix" ] || fail "the program is not executable"
 
 # The registry file is the administrator's: kept across upgrades. It names
-# the release's own system-information program, which the package
-# recommends, whatever the building machine had installed: Debian 13's
-# hardinfo package only brings in hardinfo2, which has no /usr/bin/hardinfo.
-case $release_number in
-    12) sysinfo=hardinfo ;;
-    *) sysinfo=hardinfo2 ;;
-esac
+# the release's own system-information program (registry/SysinfoProgram.cmake),
+# which the package recommends, whatever the building machine had installed.
+sysinfo=$(cmake -P "$source_dir/registry/SysinfoProgram.cmake")
 [ "$(cat "$work/control/conffiles")" = /etc/divisalix/hklm.reg ] \
     || fail "conffiles is not /etc/divisalix/hklm.reg: $(cat "$work/control/conffiles")"
 sed "s|@_sysinfo_value@|/usr/bin/$sysinfo|" "$source_dir/registry/hklm.reg.in" |

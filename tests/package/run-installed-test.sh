@@ -9,9 +9,8 @@
 # file that PROGRAM reads, /etc/divisalix/hklm.reg unless named. The program
 # finds that file itself, beside its own prefix; the test reads it to check
 # that it names the program of SYSINFO_PACKAGE, the release's
-# system-information program, which the package recommends: hardinfo on
-# Debian 12, hardinfo2 after, where hardinfo is left a package with no
-# program of its own. Where that package is installed, "Info. del
+# system-information program (registry/SysinfoProgram.cmake), which the
+# package recommends. Where that package is installed, "Info. del
 # sistema..." must start its program; only where it is not may the window
 # say that it cannot.
 set -euo pipefail
@@ -22,15 +21,12 @@ fi
 
 program=${1:-/usr/bin/divisalix}
 registry_file=${2:-/etc/divisalix/hklm.reg}
-case $(. /etc/os-release && echo "${VERSION_ID:-}") in
-12) sysinfo_package=${3:-hardinfo} ;;
-*) sysinfo_package=${3:-hardinfo2} ;;
-esac
+here=$(cd "$(dirname "$0")" && pwd)
+sysinfo_package=${3:-$(cmake -P "$here/../../registry/SysinfoProgram.cmake")}
 if [ ! -f "$program" ] || [ ! -x "$program" ]; then
     echo "FAIL: $program is no program to run" >&2
     exit 1
 fi
-here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xserver.sh"
 
 # The settings folders, and the accessibility bus's socket, in folders of the

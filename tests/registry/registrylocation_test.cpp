@@ -30,13 +30,14 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, RegistryFilePlace,
                                          Place{"/home/ana/divisalix/build/bin/divisalix",
                                                "/home/ana/divisalix/build/etc/divisalix/hklm.reg"}));
 
-// The file every installation gets names Debian's system-information
-// program, whatever the machine that built it had; a build that names none
-// (this one) names Debian 12's.
-TEST(InstalledRegistryFile, NamesHardinfoAsTheSystemInformationProgram)
+// The file every installation gets names the system-information program of
+// the release it was configured on (registry/SysinfoProgram.cmake), whatever
+// the machine that built it had installed.
+TEST(InstalledRegistryFile, NamesTheReleasesSystemInformationProgram)
 {
     registry::RegistryFile registry(DIVISALIX_INSTALLED_HKLM_FILE);
-    EXPECT_EQ(registrytext::readText(registry, registrynames::PathKey, registrynames::PathValue), "/usr/bin/hardinfo");
+    EXPECT_EQ(registrytext::readText(registry, registrynames::PathKey, registrynames::PathValue),
+              DIVISALIX_SYSINFO_PROGRAM);
 }
 
 } // namespace
