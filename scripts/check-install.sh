@@ -11,8 +11,6 @@ set -euo pipefail
 deb=$(realpath "${1:?usage: check-install.sh DEB}")
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb"
 . /etc/os-release

@@ -2,42 +2,63 @@
 # SPDX-FileCopyrightText: 2026 Divisalix developers
 # SPDX-License-Identifier: MIT
 #
-# Builds the Debian source package, the package of this machine's release
-# and divisalix.exe as a release does, once from this tree and once from a
-# copy of it at another path, and compares them byte for byte:
+# Whether a release's pieces come out the same when built again elsewhere:
 #   check-reproducible.sh [HERE]
-# HERE holds this tree's pieces where they are made already (the test
-# command's package, say); what it lacks is made into it. On a difference it
-# says which file, where its bytes first differ and what differs inside it;
-# then it fails.
+# divisalix.exe and the Debian source package are built once from this tree
+# and once from a copy of it at another path, and diffoscope compares them;
+# the package of this machine's release is built twice from that source
+# package by Debian's reprotest, which varies what a build may not depend on
+# and has diffoscope say what differs. HERE holds this tree's pieces where
+# they are made already (the test command's source package, say); what it
+# lacks is made into it. Prints "same bytes: NAME" for each piece that
+# matches, "DIFFERENT: NAME" and what differs for each that does not; then
+# fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-source "$DIVISALIX_ROOT/scripts/same-bytes.sh"
-install_missing git diffutils diffoscope-minimal "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
+install_missing git diffoscope-minimal reprotest faketime "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
 here=${1:-}
 [ -z "$here" ] || here=$(realpath "$here")
 cd "$DIVISALIX_ROOT"
-
 work=$(mktemp -d "${TMPDIR:-/tmp}/divisalix-again.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-# One time for both Windows builds: the commit's, or now for a tree that is
-# no clone.
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
-export SOURCE_DATE_EPOCH
+# One time for the Windows program in both trees: the copy is no clone.
+export SOURCE_DATE_EPOCH=$source_date_epoch
 
-# The copy holds what the tree holds, changes not yet committed included,
-# and nothing built.
-mkdir "$work/tree"
-git ls-files -z --cached --others --exclude-standard |
-    tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$work/tree"
-
-# +debN on a release with a number (release_number, setup.sh); on testing
-# and unstable, which have none, the source's version alone.
 version=$(dpkg-parsechangelog -S Version)
-deb=divisalix_${version}${release_number:++deb$release_number}_amd64.deb
+name=divisalix_${version#*:}
+upstream=${version#*:}
+upstream=${upstream%-*}
 [ -n "$here" ] || here=$work/here
 pieces=(exe)
-[ -f "$here/$deb" ] || pieces+=(source deb)
+[ -f "$here/$name.dsc" ] || pieces+=(source)
 bash scripts/release-pieces.sh "$here" "${pieces[@]}"
-bash "$work/tree/scripts/release-pieces.sh" "$work/there" source deb exe
-same_bytes "$here" "$work/there" "divisalix_$version.dsc" "divisalix_$version.tar.xz" "$deb" divisalix.exe
+mkdir "$work/tree"
+tree_archive . | tar -xf - -C "$work/tree"
+bash "$work/tree/scripts/release-pieces.sh" "$work/there" source exe
+
+status=0
+for file in "divisalix_$upstream.orig.tar.gz" "$name.dsc" "$name.debian.tar.xz" divisalix.exe; do
+    if diffoscope --text "$work/diffoscope.txt" --no-progress "$here/$file" "$work/there/$file"; then
+        echo "same bytes: $file"
+    else
+        echo "DIFFERENT: $file, built from this tree and from a copy of it at another path:"
+        cat "$work/diffoscope.txt"
+        status=1
+    fi
+done
+
+# reprotest unpacks the source package and builds it twice, the second time
+# at another path and time, in another locale, time zone, umask, home,
+# kernel personality and number of CPUs; it leaves out here the variations
+# that need a file system in user space (file order), another system name or
+# another user, which a container may not give.
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+if (cd "$work" && env -u SOURCE_DATE_EPOCH reprotest --vary=-fileordering,-domain_host,-user_group \
+    --store-dir "$work/reprotest" "$here/$name.dsc" -- null) >"$work/reprotest.log" 2>&1; then
+    echo "same bytes: ${name}_$arch.deb, built twice by reprotest"
+else
+    echo "DIFFERENT: ${name}_$arch.deb, built twice by reprotest:"
+    cat "$work/reprotest.log"
+    status=1
+fi
+exit $status

@@ -5,11 +5,13 @@
 # Builds pieces of a release from the tree this script sits in:
 #   release-pieces.sh DIST [PIECE...]    PIECE: source, deb, exe or msi; all if none
 # into the folder DIST:
-#   source  the Debian source package (.dsc and its archive) of the tree's
-#           files, changes not yet committed included
-#   deb     the Debian package of this machine's release, built by
-#           dpkg-buildpackage from the source package in DIST (made first when
-#           DIST has none), unpacked in a folder of its own
+#   source  the Debian source package, made by dpkg-source from its .orig:
+#           DIST's divisalix_VERSION.orig.tar.gz, the release's source
+#           archive, where the release has put it there; else an archive of
+#           the tree's files, changes not yet committed included
+#   deb     the Debian package of this machine's release with its .buildinfo
+#           and .changes, built by dpkg-buildpackage from the source package
+#           in DIST (made first when DIST has none)
 #   exe     divisalix.exe
 #   msi     its installer
 # The Debian packages take their times from debian/changelog, as Debian's
@@ -32,36 +34,28 @@ mkdir -p "$dist"
 dist=$(cd "$dist" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/divisalix-pieces.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The source package's name, and its .orig's, take the version without its
+# epoch; the .orig's, without the Debian revision either.
+version=$(dpkg-parsechangelog -S Version)
+name=divisalix_${version#*:}
+upstream=${version#*:}
+upstream=${upstream%-*}
 
-fail() {
-    echo "release-pieces.sh: $1" >&2
-    exit 1
-}
-
-if wanted source || { wanted deb && ! compgen -G "$dist/divisalix_*.dsc" >/dev/null; }; then
-    version=$(dpkg-parsechangelog -S Version)
-    # The tree's own files, as git knows them, and nothing built; in a tree
-    # that is no clone (an unpacked source archive), all but the build folders.
-    mkdir "$work/divisalix-$version"
-    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git ls-files -z --cached --others --exclude-standard |
-            tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null
-    else
-        tar --exclude='./build*' --exclude=./dist --exclude='./obj-*' -cf - .
-    fi | tar -xf - -C "$work/divisalix-$version"
-    # Its files' times are the changelog's, as dpkg-source sets them, not
-    # those of the Windows pieces.
-    (cd "$work" && env -u SOURCE_DATE_EPOCH dpkg-source --build "divisalix-$version" >/dev/null) ||
+if wanted source || { wanted deb && [ ! -f "$dist/$name.dsc" ]; }; then
+    orig=divisalix_$upstream.orig.tar.gz
+    [ -f "$dist/$orig" ] || tree_archive "divisalix-$upstream" | gzip -9n >"$dist/$orig"
+    tar -xzf "$dist/$orig" -C "$work"
+    # dpkg-source takes the .orig from the folder it writes into; the
+    # files' times are the changelog's, as it sets them.
+    (cd "$dist" && env -u SOURCE_DATE_EPOCH dpkg-source --build "$work/divisalix-$upstream" >/dev/null) ||
         fail "dpkg-source could not make the source package (see the errors above)."
-    cp "$work/divisalix_$version.dsc" "$work/divisalix_$version.tar.xz" "$dist/"
-    rm -rf "$work/divisalix-$version"
+    rm -rf "$work/divisalix-$upstream"
 fi
 
 if wanted deb; then
-    dsc=$(compgen -G "$dist/divisalix_*.dsc" | head -n 1)
-    dpkg-source --extract "$dsc" "$work/build" >"$work/extract.log" 2>&1 || {
+    dpkg-source --extract "$dist/$name.dsc" "$work/build" >"$work/extract.log" 2>&1 || {
         cat "$work/extract.log" >&2
-        fail "dpkg-source could not unpack $(basename "$dsc") (see the errors above)."
+        fail "dpkg-source could not unpack $name.dsc (see the errors above)."
     }
     install_build_dependencies "$work/build" ||
         fail "what debian/control names to build the package with could not be installed (see the errors above)."
@@ -70,14 +64,13 @@ if wanted deb; then
         cat "$work/dpkg-buildpackage.log" >&2
         fail "dpkg-buildpackage could not make the Debian package (see its output above)."
     }
-    cp "$work"/divisalix_*_amd64.deb "$dist/"
+    cp "$work/${name}"_*.deb "$work/${name}"_*.buildinfo "$work/${name}"_*.changes "$dist/"
 fi
 
 if wanted exe || wanted msi; then
-    : "${SOURCE_DATE_EPOCH:=$(git log -1 --format=%ct)}"
     # Qt's resource compiler stamps each file it packs with its modification
     # time, which a fresh clone sets to the time of cloning.
-    export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
+    export SOURCE_DATE_EPOCH=$source_date_epoch QT_RCC_SOURCE_DATE_OVERRIDE=$source_date_epoch
     targets=(divisalix)
     wanted msi && targets+=(divisalix_msi)
     { cmake --preset release-windows >/dev/null &&

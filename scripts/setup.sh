@@ -9,13 +9,45 @@ set -euo pipefail
 
 DIVISALIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# What needs root: run as it is by root, through sudo by anyone else.
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+# fail MESSAGE: says, in the script's name, what could not be done; stops.
+fail() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+# The time of the Windows pieces and of an archive of the tree: the caller's
+# SOURCE_DATE_EPOCH, else the last commit's, else now (a tree that is no
+# clone). Not exported: the Debian packages take theirs from
+# debian/changelog's latest entry, which Debian's tools read themselves.
+source_date_epoch=${SOURCE_DATE_EPOCH:-$(git -C "$DIVISALIX_ROOT" log -1 --format=%ct 2>/dev/null || date +%s)}
+
+# tree_archive PREFIX: a tar archive, on standard output, of the tree's files
+# under the folder PREFIX: those git knows, changes not yet committed
+# included, and nothing built; in a tree that is no clone (an unpacked
+# archive), all but the build folders. Its order, owners and times are
+# fixed, so that the same files make the same archive, clone or not.
+tree_archive() {
+    (
+        cd "$DIVISALIX_ROOT"
+        if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+            git ls-files -z --cached --others --exclude-standard
+        else
+            find . \( -path './build*' -o -path ./dist -o -path './obj-*' \) -prune -o ! -type d -printf '%P\0'
+        fi | LC_ALL=C sort -z -u |
+            tar --owner=0 --group=0 --numeric-owner --mtime="@$source_date_epoch" --transform="s,^,$1/,S" \
+                --ignore-failed-read --no-recursion --null --files-from=- -cf - 2>/dev/null
+    )
+}
+
 # Runs an apt-get command with its output kept aside, and shown only when it
 # fails: a new machine's hundreds of lines of unpacking say nothing.
 apt_quietly() {
     local output status=0
     output=$(mktemp "${TMPDIR:-/tmp}/divisalix-apt.XXXXXX")
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "$@" >"$output" 2>&1 || status=$?
     [ $status -eq 0 ] || cat "$output" >&2
     rm -f "$output"

@@ -15,14 +15,19 @@ dist=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 # release_number: this machine's release's, empty on testing and unstable.
 source "$source_dir/scripts/setup.sh"
-# The version says which release the package is built for: +debN on a
-# release with a number; on one without, the source's version alone.
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# The package's version is debian/changelog's, the file's name without the
+# epoch; beside it, the .buildinfo and .changes that record its build.
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
-deb=$dist/divisalix_$version${release_number:++deb$release_number}_amd64.deb
+deb=$dist/divisalix_${version#*:}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 [ -f "$deb" ] || fail "no package $(basename "$deb") for $release_shown in $dist: $(ls "$dist")"
+for record in buildinfo changes; do
+    [ -f "${deb%.deb}.$record" ] || fail "no $(basename "${deb%.deb}.$record") beside the package in $dist: $(ls "$dist")"
+done
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
+grep -qx "Version: $version" "${deb%.deb}.buildinfo" || fail "the .buildinfo does not name the version $version"
 dsc=$(ls "$dist"/divisalix_*.dsc)
 dpkg-deb -x "$deb" "$work/root"
 dpkg-deb -e "$deb" "$work/control"
@@ -30,7 +35,7 @@ id=org.divisalix.Divisalix
 for file in usr/bin/divisalix etc/divisalix/hklm.reg \
             usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
             usr/share/icons/hicolor/{16x16,32x32,64x64,128x128}/apps/$id.png \
-            usr/share/doc/divisalix/copyright usr/share/doc/divisalix/changelog.gz \
+            usr/share/doc/divisalix/copyright usr/share/doc/divisalix/changelog.Debian.gz \
             usr/share/man/man1/divisalix.1.gz usr/share/man/es/man1/divisalix.1.gz; do
     [ -f "$work/root/$file" ] || fail "the package lacks $file"
 done
