@@ -38,7 +38,8 @@ done
     fail "debian/changelog's first entry of $version is of $(date -u -d "@$first" +%F), the metainfo's of $date"
 
 for page in "$@"; do
-    header=$(zcat "$page" | grep -m 1 '^\.TH')
+    # Later scdoc escapes the date's hyphens (2026\-12\-13).
+    header=$(zcat "$page" | grep -m 1 '^\.TH' | tr -d '\\')
     [[ $header == *"\"$date\""* ]] || fail "the manual page $page is not dated $date: $header"
 done
 echo "version $version of $date, in CMake, the metainfo, debian/changelog ($debian_version) and the manual pages"
