@@ -198,20 +198,27 @@ def click_on(orca, node):
     orca.wait_for_button("1r", since)
 
 
-def give_keyboard(title):
-    """Gives the program's window of that title the keyboard, as a window
-    manager gives it to a window that opens, or that the window in front of
-    it leaves: the X server's input focus, which the window takes as its
-    activation. With no window manager, nothing else does. A click would
-    too, but Orca 43 takes a click on a focused control of the active window
-    for one that needs no presenting, and the bus may tell it of the press
-    only after the window's activation: Orca then said only "Divisalix frame"
-    as the program started on a loaded machine."""
+def x_window(title):
+    """The X window of the program's one window of that title, once it shows.
+    Asked while that window is the only one of its title: the refusal's box
+    has the converter's."""
     def visible():
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title)],
-                               stdout=subprocess.PIPE, text=True)
-        return found.stdout.split()[0] if found.stdout.split() else None
-    xdotool("windowfocus", "--sync", poll(visible, lambda: "no window titled %r on the X server" % title, 30))
+                               stdout=subprocess.PIPE, text=True).stdout.split()
+        return found[0] if len(found) == 1 else None
+    return poll(visible, lambda: "not one window titled %r on the X server" % title, 30)
+
+
+def give_keyboard(x_window):
+    """Gives the program's window the keyboard, as a window manager gives it
+    to a window that opens, or that the window in front of it leaves: the X
+    server's input focus, which the window takes as its activation. With no
+    window manager, nothing else does. A click would too, but Orca 43 takes a
+    click on a focused control of the active window for one that needs no
+    presenting, and the bus may tell it of the press only after the window's
+    activation: Orca then said only "Divisalix frame" as the program started
+    on a loaded machine."""
+    xdotool("windowfocus", "--sync", x_window)
 
 
 class Converter:
@@ -340,14 +347,18 @@ def presents_key(utterance):
 
 
 def tab_to(orca, name):
-    """Tab, as a user does, until Orca says that the key has the focus."""
+    """Tab, as a user does, until Orca says that the key has the focus.
+    Returns where what Orca said as the first Tab was pressed begins: what
+    Orca says from then on is what Tab has it say. Orca 51, behind on a
+    loaded machine, may get to the text a key wrote only after the Tab that
+    followed, and then reads it as text that Tab brought."""
     first = None
     for _ in range(20):
         since = orca.mark()
+        first = since if first is None else first
         xdotool("key", "Tab")
         at = orca.wait_for(lambda said: presents_key(said) or said.strip().rstrip(".").endswith("text"), since,
                            "where Tab went")
-        first = at if first is None else first
         if any(says(orca.said[at], "%s %s" % (name, role)) for role in KEY_ROLES):
             return first
     fail("Tab never reached the key %r" % name)
@@ -360,7 +371,8 @@ def main():
     converter = Converter(orca)
     # The converter given the keyboard as it opens; Orca then presents the
     # window and the display, which has the focus.
-    give_keyboard("Divisalix")
+    converter_window = x_window("Divisalix")
+    give_keyboard(converter_window)
     orca.wait_for("Pantalla text", 0, "that the display has the focus")
     since = orca.mark()
     xdotool("type", "1000")
@@ -441,7 +453,7 @@ def main():
     xdotool("key", "Return")
     wait_until(lambda: not any(w is not None and w.getRole() == pyatspi.ROLE_ALERT for w in converter.app),
                "the message box closed", timeout=30)
-    give_keyboard("Divisalix")
+    give_keyboard(converter_window)
     # What Orca says as the converter comes back: its frame (from Orca 51
     # on by its name alone), or the display it gives the focus to.
     back = orca.wait_for(lambda said: says(said, "Pantalla text") or says(said, "Divisalix frame")

@@ -46,13 +46,16 @@ if [ ! -S "$speech" ]; then
 fi
 
 # Orca's own words ("button", "alert") in English, as the test reads
-# them; the program's are Spanish in any language. Orca's debug log is kept
-# for people to read where DIVISALIX_ORCA_LOG names; the test does not read
-# it. start-orca.py runs /usr/bin/orca, and fails where another Orca of the
-# user's runs.
-log=${DIVISALIX_ORCA_LOG:-$xserver_work/orca.log}
-rm -f "$log"
-LC_ALL=C.UTF-8 LANGUAGE='' in_background /usr/bin/python3 "$here/start-orca.py" "$xserver_work/orca" "$log" \
+# them; the program's are Spanish in any language. Orca writes a debug log
+# only where DIVISALIX_ORCA_LOG names one, for people to read; the test does
+# not read it. start-orca.py runs /usr/bin/orca, and fails where another
+# Orca of the user's runs.
+log=()
+if [ -n "${DIVISALIX_ORCA_LOG:-}" ]; then
+    rm -f "$DIVISALIX_ORCA_LOG"
+    log=("$DIVISALIX_ORCA_LOG")
+fi
+LC_ALL=C.UTF-8 LANGUAGE='' in_background /usr/bin/python3 "$here/start-orca.py" "$xserver_work/orca" "${log[@]}" \
     >"$xserver_work/orca.out" 2>&1
 orca_pid=$!
 # Orca is gone before the test ends, so that a run right after this one

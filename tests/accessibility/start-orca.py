@@ -1,14 +1,16 @@
 # SPDX-FileCopyrightText: 2026 Divisalix developers
 # SPDX-License-Identifier: MIT
-"""Starts Debian's Orca for a test, as a user does, and keeps its debug log
-for people to read when a test fails (the tests read what Orca says from its
-speech synthesizer, not from the log):
-    start-orca.py SETTINGS_FOLDER DEBUG_LOG
+"""Starts Debian's Orca for a test, as a user does, and, where asked, keeps
+its debug log for people to read (the tests read what Orca says from its
+speech synthesizer, never from the log):
+    start-orca.py SETTINGS_FOLDER [DEBUG_LOG]
 
 Orca is /usr/bin/orca with options that Orca 43 (Debian 12), 48 (Debian 13)
-and 51 (Debian 14) all have: --debug-file for the log, -u for settings of
-the test's own, -d braille so that a braille display of the machine's is not
-the test's to write to.
+and 51 (Debian 14) all have: -u for settings of the test's own, -d braille so
+that a braille display of the machine's is not the test's to write to, and
+--debug-file for the log. Orca writes a line for most of what it does in its
+debug log, and is then several times slower: a busy machine leaves it further
+behind the program, as no user's Orca is.
 
 Orca writes its debug log through a file that Python's open() gives it,
 which holds what Orca writes in blocks of several kilobytes: the log of an
@@ -94,17 +96,13 @@ class Copy:
 
 
 def main():
-    settings, log_path = sys.argv[1], sys.argv[2]
+    settings = sys.argv[1]
+    log_path = sys.argv[2] if len(sys.argv) > 2 else None
     others = other_orcas()
     if others:
         print("Another Orca of this user runs (process %s). /usr/bin/orca does not start beside it, "
               "and the test does not end it: stop it, then run the test again." % ", ".join(others), flush=True)
         return 1
-
-    master, slave = pty.openpty()
-    tty.setraw(slave)
-    os.set_blocking(master, False)
-    log = os.open(log_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
 
     orca = None
     stopped = False
@@ -117,7 +115,19 @@ def main():
 
     for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(signum, stop)
-    orca = subprocess.Popen([ORCA, "--debug", "--debug-file", os.ttyname(slave), "-u", settings, "-d", "braille"],
+    command = [ORCA, "-u", settings, "-d", "braille"]
+    if log_path is None:
+        orca = subprocess.Popen(command, stdin=subprocess.DEVNULL, preexec_fn=die_with_launcher)
+        if stopped:
+            orca.kill()
+        orca.wait()
+        return orca.returncode if orca.returncode >= 0 else 128 - orca.returncode
+
+    master, slave = pty.openpty()
+    tty.setraw(slave)
+    os.set_blocking(master, False)
+    log = os.open(log_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+    orca = subprocess.Popen(command + ["--debug", "--debug-file", os.ttyname(slave)],
                             stdin=subprocess.DEVNULL, preexec_fn=die_with_launcher)
     if stopped:
         orca.kill()
