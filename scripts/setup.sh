@@ -36,7 +36,7 @@ tree_archive() {
         if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
             git ls-files -z --cached --others --exclude-standard
         else
-            find . \( -path './build*' -o -path ./dist -o -path './obj-*' \) -prune -o ! -type d -printf '%P\0'
+            find . \( -path './build*' -o -path ./dist -o -path './obj-*' -o -path ./.git \) -prune -o ! -type d -printf '%P\0'
         fi | LC_ALL=C sort -z -u |
             tar --owner=0 --group=0 --numeric-owner --mtime="@$source_date_epoch" --transform="s,^,$1/,S" \
                 --ignore-failed-read --no-recursion --null --files-from=- -cf - 2>/dev/null
@@ -164,10 +164,12 @@ BUILD_PACKAGES=(qt6-qpa-plugins qt6-translations-l10n qt6-wayland fonts-liberati
 # it differ; weston runs the program on Wayland. clang-format checks that
 # the sources keep the tree's format (.clang-format). googletest's sources
 # are built for the Windows tests. Openbox frames the windows that the tests
-# place, as a desktop's window manager does.
+# place, as a desktop's window manager does. git lists the tree's files for
+# the source package the suite makes, so that a clone's own .git and what it
+# ignores stay out of it, as they do from the release's.
 SESSION_TESTS=(atspi orca)
 TEST_PACKAGES=(googletest desktop-file-utils appstream file lintian diffoscope-minimal man-db weston clang-format
-               openbox)
+               openbox git)
 # The Windows side is cross-built and tested under Wine, on an X server of
 # its own; imagemagick turns the pictures into the bitmaps and icon that the
 # Windows program carries, and wixl builds its installer, which the tests

@@ -192,7 +192,9 @@ if wanted reproducible; then
     if [ $status -ne 0 ]; then
         echo "--- reproducible: from ${log#"$DIVISALIX_ROOT"/}:"
         if [ "$failed" -gt 0 ]; then
-            sed -n '/^DIFFERENT: /,$p' "$log" | head -n 200
+            # head stops reading early, which a long report's sed may not
+            # outlive; the summary still comes.
+            sed -n '/^DIFFERENT: /,$p' "$log" | head -n 200 || true
         else
             tail -n 60 "$log"
             failed=1
