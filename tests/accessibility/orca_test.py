@@ -454,10 +454,10 @@ def main():
     wait_until(lambda: not any(w is not None and w.getRole() == pyatspi.ROLE_ALERT for w in converter.app),
                "the message box closed", timeout=30)
     give_keyboard(converter_window)
-    # What Orca says as the converter comes back: its frame (from Orca 51
-    # on by its name alone), or the display it gives the focus to.
-    back = orca.wait_for(lambda said: says(said, "Pantalla text") or says(said, "Divisalix frame")
-                         or says(said, "Divisalix"), refused, "that the converter is back")
+    # As the converter comes back, Orca presents it and then the display,
+    # which has the focus again, as at the start. A key pressed before Orca
+    # has presented the display would have it pass over the display's focus.
+    back = orca.wait_for("Pantalla text", refused, "that the display has the focus again")
     # The display the focus is in, presented as the user comes back to it
     # from the key before it, Shift+Tab and Tab: its text, read whole.
     left = orca.mark()
