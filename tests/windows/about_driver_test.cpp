@@ -118,11 +118,7 @@ TEST_P(AboutPlace, BesideTheConverterOnTheFreePart)
     const int x = area.left + int(c.across * (area.right - area.left - (window.right - window.left)));
     const int y = c.abovePanel ? area.bottom - c.abovePanel
                                : area.top + int(c.down * (area.bottom - area.top - (window.bottom - window.top)));
-    SetWindowPos(program.converter(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ASSERT_TRUE(driven::waitFor([&] {
-        const RECT there = driven::frame(program.converter());
-        return there.left == x && there.top == y;
-    }));
+    ASSERT_TRUE(driven::moveFrame(program.converter(), x, y));
     const HWND about = openAbout(program);
     ASSERT_TRUE(about);
     const RECT converter = driven::frame(program.converter()), placed = driven::frame(about);

@@ -439,11 +439,7 @@ TEST_P(RefusalBox, LeavesTheDisplayInSight)
     const int y = c.displayAbovePanel
         ? area.bottom - c.displayAbovePanel - displayBottom
         : area.top + int(c.down * (area.bottom - area.top - (window.bottom - window.top)));
-    SetWindowPos(program.converter(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ASSERT_TRUE(driven::waitFor([&] {
-        const RECT there = driven::frame(program.converter());
-        return there.left == x && there.top == y;
-    }));
+    ASSERT_TRUE(driven::moveFrame(program.converter(), x, y));
     run(program, {"Borrar", "Aeuros"});
     ASSERT_EQ(program.takeMessages(), refusal(converter::NotANumberMessage)) << c.rule;
     ASSERT_EQ(program.messageFrames().size(), 1u);

@@ -587,6 +587,15 @@ RECT workArea()
     return area;
 }
 
+bool moveFrame(HWND window, int x, int y)
+{
+    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    return waitFor([&] {
+        const RECT there = frame(window);
+        return there.left == x && there.top == y;
+    });
+}
+
 int configuredDpi()
 {
     DWORD dpi = 96, size = sizeof dpi;

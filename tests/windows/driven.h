@@ -157,6 +157,9 @@ bool overlap(const RECT &a, const RECT &b);
 bool inside(const RECT &outer, const RECT &inner);
 // The work area of the primary screen.
 RECT workArea();
+// Moves `window`'s frame to (x, y); whether it is there once the program has
+// moved it.
+bool moveFrame(HWND window, int x, int y);
 // The screens' density the program is set to (the prefix's LogPixels).
 int configuredDpi();
 // Waits for `done` to hold, looking again every few milliseconds; false if
