@@ -8,9 +8,9 @@ speech synthesizer, never from the log):
 Orca is /usr/bin/orca with options that Orca 43 (Debian 12), 48 (Debian 13)
 and 51 (Debian 14) all have: -u for settings of the test's own, -d braille so
 that a braille display of the machine's is not the test's to write to, and
---debug-file for the log. Orca writes a line for most of what it does in its
-debug log, and is then several times slower: a busy machine leaves it further
-behind the program, as no user's Orca is.
+--debug-file for the log. Orca writes many lines for each event in its debug
+log, and is slower for it: a busy machine leaves it further behind the
+program than a user's Orca.
 
 Orca writes its debug log through a file that Python's open() gives it,
 which holds what Orca writes in blocks of several kilobytes: the log of an
