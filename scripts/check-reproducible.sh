@@ -4,10 +4,11 @@
 #
 # Whether a release's pieces come out the same when built again elsewhere:
 #   check-reproducible.sh [HERE]
-# divisalix.exe and the Debian source package are built once from this tree
-# and once from a copy of it at another path, and diffoscope compares them;
-# the package of this machine's release is built twice from that source
-# package by Debian's reprotest, which varies what a build may not depend on
+# divisalix.exe and the Debian source packages (the main one and, on a
+# stable release, its backport to it) are built once from this tree and
+# once from a copy of it at another path, and diffoscope compares them; the
+# package of this machine's release is built twice from its source package
+# by Debian's reprotest, which varies what a build may not depend on
 # and has diffoscope say what differs. HERE holds this tree's pieces where
 # they are made already (the test command's source package, say); what it
 # lacks is made into it. Prints "same bytes: NAME" for each piece that
@@ -15,7 +16,7 @@
 # fails.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-install_missing git diffoscope-minimal reprotest faketime "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
+install_missing git diffoscope-minimal reprotest "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
 here=${1:-}
 [ -z "$here" ] || here=$(realpath "$here")
 cd "$DIVISALIX_ROOT"
@@ -28,16 +29,23 @@ version=$(dpkg-parsechangelog -S Version)
 name=divisalix_${version#*:}
 upstream=${version#*:}
 upstream=${upstream%-*}
+# This release's source package: on a stable release, the main one's
+# backport, made and compared beside it.
+own=divisalix_$(package_version "$release_number" | cut -d: -f2)
+sources=(source)
+[ "$own" = "$name" ] || sources+=("backport-$release_number")
 [ -n "$here" ] || here=$work/here
 pieces=(exe)
-[ -f "$here/$name.dsc" ] || pieces+=(source)
+[ -f "$here/$name.dsc" ] && [ -f "$here/$own.dsc" ] || pieces+=("${sources[@]}")
 bash scripts/release-pieces.sh "$here" "${pieces[@]}"
 mkdir "$work/tree"
 tree_archive . | tar -xf - -C "$work/tree"
-bash "$work/tree/scripts/release-pieces.sh" "$work/there" source exe
+bash "$work/tree/scripts/release-pieces.sh" "$work/there" "${sources[@]}" exe
 
+files=("divisalix_$upstream.orig.tar.gz" "$name.dsc" "$name.debian.tar.xz")
+[ "$own" = "$name" ] || files+=("$own.dsc" "$own.debian.tar.xz")
 status=0
-for file in "divisalix_$upstream.orig.tar.gz" "$name.dsc" "$name.debian.tar.xz" divisalix.exe; do
+for file in "${files[@]}" divisalix.exe; do
     if diffoscope --text "$work/diffoscope.txt" --no-progress "$here/$file" "$work/there/$file"; then
         echo "same bytes: $file"
     else
@@ -54,10 +62,10 @@ done
 # another user, which a container may not give.
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 if (cd "$work" && env -u SOURCE_DATE_EPOCH reprotest --vary=-fileordering,-domain_host,-user_group \
-    --store-dir "$work/reprotest" "$here/$name.dsc" -- null) >"$work/reprotest.log" 2>&1; then
-    echo "same bytes: ${name}_$arch.deb, built twice by reprotest"
+    --store-dir "$work/reprotest" "$here/$own.dsc" -- null) >"$work/reprotest.log" 2>&1; then
+    echo "same bytes: ${own}_$arch.deb, built twice by reprotest"
 else
-    echo "DIFFERENT: ${name}_$arch.deb, built twice by reprotest:"
+    echo "DIFFERENT: ${own}_$arch.deb, built twice by reprotest:"
     cat "$work/reprotest.log"
     status=1
 fi

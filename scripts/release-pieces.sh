@@ -3,15 +3,20 @@
 # SPDX-License-Identifier: MIT
 #
 # Builds pieces of a release from the tree this script sits in:
-#   release-pieces.sh DIST [PIECE...]    PIECE: source, deb, exe or msi; all if none
-# into the folder DIST:
+#   release-pieces.sh DIST [PIECE...]
+# PIECE: source, backport-12, backport-13, deb, exe or msi; all but the
+# backports if none. Into the folder DIST:
 #   source  the Debian source package, made by dpkg-source from its .orig:
 #           DIST's divisalix_VERSION.orig.tar.gz, the release's source
 #           archive, where the release has put it there; else an archive of
 #           the tree's files, changes not yet committed included
+#   backport-N  the source package for Debian N, the main one backported
+#           to that stable release (made first when DIST has none)
 #   deb     the Debian package of this machine's release with its .buildinfo
-#           and .changes, built by dpkg-buildpackage from the source package
-#           in DIST (made first when DIST has none)
+#           and .changes, built by dpkg-buildpackage from that release's
+#           source package in DIST (made first when DIST has none): the
+#           backport on a stable release, the main one on testing and
+#           unstable
 #   exe     divisalix.exe
 #   msi     its installer
 # The Debian packages take their times from debian/changelog, as Debian's
@@ -41,7 +46,17 @@ name=divisalix_${version#*:}
 upstream=${version#*:}
 upstream=${upstream%-*}
 
-if wanted source || { wanted deb && [ ! -f "$dist/$name.dsc" ]; }; then
+# The source package that this machine's release builds, and the backports
+# to make.
+here=divisalix_$(package_version "$release_number" | cut -d: -f2)
+backports=()
+for number in "${!STABLE_RELEASES[@]}"; do
+    backport=divisalix_$(package_version "$number" | cut -d: -f2)
+    { wanted "backport-$number" || { wanted deb && [ "$here" = "$backport" ]; }; } &&
+        [ ! -f "$dist/$backport.dsc" ] && backports+=("$number")
+done
+
+if wanted source || { [ ! -f "$dist/$name.dsc" ] && { wanted deb || [ ${#backports[@]} -gt 0 ]; }; }; then
     orig=divisalix_$upstream.orig.tar.gz
     [ -f "$dist/$orig" ] || tree_archive "divisalix-$upstream" | gzip -9n >"$dist/$orig"
     tar -xzf "$dist/$orig" -C "$work"
@@ -52,19 +67,44 @@ if wanted source || { wanted deb && [ ! -f "$dist/$name.dsc" ]; }; then
     rm -rf "$work/divisalix-$upstream"
 fi
 
-if wanted deb; then
-    dpkg-source --extract "$dist/$name.dsc" "$work/build" >"$work/extract.log" 2>&1 || {
+# A backport as Debian's backporters make one: the main package's source,
+# its packaging backported (backport_packaging), with a changelog entry of
+# its own, 1:1.0.0-1~bpo12+1 for 1:1.0.0-1 on Debian 12, which sorts below
+# the next release's and the main one. The entry is dated a second after
+# the main one, so that the same commit makes the same entry.
+for number in ${backports[@]+"${backports[@]}"}; do
+    tree=$work/backport-$number
+    dpkg-source --extract "$dist/$name.dsc" "$tree" >"$work/extract.log" 2>&1 || {
         cat "$work/extract.log" >&2
         fail "dpkg-source could not unpack $name.dsc (see the errors above)."
     }
+    backport_packaging "$tree"
+    when=$(date -u -d "@$(($(dpkg-parsechangelog -l "$tree/debian/changelog" -S Timestamp) + 1))" '+%F %T')
+    codename=${STABLE_RELEASES[$number]}
+    (cd "$tree" && TZ=UTC faketime "$when" dch --no-conf --controlmaint --local "~bpo$number+" \
+        --distribution "$codename-backports" \
+        "Rebuild for $codename-backports: debhelper compatibility level 13, Priority and Rules-Requires-Root named.")
+    (cd "$dist" && env -u SOURCE_DATE_EPOCH dpkg-source --build "$tree" >/dev/null) ||
+        fail "dpkg-source could not make the source package for Debian $number (see the errors above)."
+    rm -rf "$tree"
+done
+
+if wanted deb; then
+    dpkg-source --extract "$dist/$here.dsc" "$work/build" >"$work/extract.log" 2>&1 || {
+        cat "$work/extract.log" >&2
+        fail "dpkg-source could not unpack $here.dsc (see the errors above)."
+    }
     install_build_dependencies "$work/build" ||
         fail "what debian/control names to build the package with could not be installed (see the errors above)."
+    since=()
+    [ "$here" = "$name" ] || since=(-v"$(backport_changes_since)")
     (cd "$work/build" && env -u SOURCE_DATE_EPOCH -u QT_RCC_SOURCE_DATE_OVERRIDE \
-        dpkg-buildpackage --build=binary --no-sign >"$work/dpkg-buildpackage.log" 2>&1) || {
+        dpkg-buildpackage --build=binary --no-sign "${since[@]}" >"$work/dpkg-buildpackage.log" 2>&1) || {
         cat "$work/dpkg-buildpackage.log" >&2
         fail "dpkg-buildpackage could not make the Debian package (see its output above)."
     }
-    cp "$work/${name}"_*.deb "$work/${name}"_*.buildinfo "$work/${name}"_*.changes "$dist/"
+    # The debug symbols' package too, which the .changes names.
+    cp "$work"/*.deb "$work/${here}"_*.buildinfo "$work/${here}"_*.changes "$dist/"
 fi
 
 if wanted exe || wanted msi; then

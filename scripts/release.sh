@@ -4,11 +4,11 @@
 #
 # Makes a release of the commit checked out, into dist/: the source as an
 # archive of the commit, which is also the .orig of the Debian source
-# package; for each Debian release, a source package of its own, versioned
-# by a changelog entry that dch adds, and its package, built by pbuilder in
-# a clean root of that release and read there by its lintian, with the
-# package's .buildinfo and .changes; divisalix.exe and its installer; and
-# SHA256SUMS over them.
+# package; for each stable Debian release, the main package's backport to
+# it (scripts/release-pieces.sh), a source package versioned by a changelog
+# entry that dch adds, and its package, built by pbuilder in a clean root of
+# that release and read there by its lintian, with the package's .buildinfo
+# and .changes; divisalix.exe and its installer; and SHA256SUMS over them.
 #   release.sh [--again]
 # Everything but the installer and the records of each build comes out the
 # same byte for byte from the same commit, given the build environment that
@@ -22,7 +22,7 @@ case "${1:-}" in
     --again) again=true ;;
     *) echo "usage: release.sh [--again]" >&2; exit 2 ;;
 esac
-install_missing git devscripts libdistro-info-perl faketime "${RELEASE_PACKAGES[@]}" "${ROOT_PACKAGES[@]}"
+install_missing git "${RELEASE_PACKAGES[@]}" "${ROOT_PACKAGES[@]}"
 $again && install_missing diffoscope-minimal
 cd "$DIVISALIX_ROOT"
 
@@ -33,10 +33,6 @@ upstream=${version#*:}
 upstream=${upstream%-*}
 work=$(mktemp -d "${TMPDIR:-/tmp}/divisalix-release.XXXXXX")
 trap '"${sudo[@]}" rm -rf "$work"' EXIT
-
-# The Debian releases a package is built for, by number and code name.
-releases=(12 13)
-declare -A codenames=([12]=bookworm [13]=trixie)
 
 # The roots come from the mirror this machine's own apt sources name, and
 # the security updates of each release from its security archive, where
@@ -49,27 +45,13 @@ mirror=$(debian_archive Debian)
 security=$(debian_archive Debian-Security)
 [ -n "$mirror" ] || fail "this machine's apt sources name no Debian archive to make the clean roots from."
 
-# stable_source NUMBER: the source package for that Debian release, as a
-# stable release's update is made: the main one's, with a changelog entry
-# of its own, 1:1.0.0-1~deb12u1 for 1:1.0.0-1 on Debian 12, which sorts
-# below the next release's and the main one. Its date is a second after the
-# main entry's, so that the same commit makes the same entry.
-stable_source() {
-    local number=$1 tree=$work/source-$1 when
-    dpkg-source --extract "dist/divisalix_${version#*:}.dsc" "$tree" >/dev/null
-    when=$(date -u -d "@$(($(dpkg-parsechangelog -S Timestamp) + 1))" '+%F %T')
-    (cd "$tree" && TZ=UTC faketime "$when" dch --no-conf --controlmaint --local "~deb${number}u" \
-        --distribution "${codenames[$number]}" "Built for Debian $number, against its own libraries.")
-    (cd dist && env -u SOURCE_DATE_EPOCH dpkg-source --build "$tree" >/dev/null)
-    "${sudo[@]}" rm -rf "$tree"
-}
-
 # build_in_root NUMBER FOLDER [BUILDDIR]: pbuilder makes a new root of that
 # Debian release and builds in it, at BUILDDIR (pbuilder's own by default),
 # the binary package of that release's source package in dist/ into FOLDER,
 # with its .buildinfo and .changes; its hook runs the root's lintian.
 build_in_root() {
-    local number=$1 result=$2 codename=${codenames[$1]} place
+    local number=$1 result=$2 codename=${STABLE_RELEASES[$1]} place name
+    name=divisalix_$(package_version "$number" | cut -d: -f2)
     place=$(mktemp -d "$work/root-$codename.XXXXXX")
     local options=(--basetgz "$place/base.tgz" --buildplace "$place" --aptcache "" --distribution "$codename"
         --mirror "$mirror")
@@ -85,12 +67,12 @@ build_in_root() {
     }
     echo "== Debian $number ($codename): the package"
     "${pbuilder[@]}" build "${options[@]}" --buildresult "$result" \
-        --debbuildopts --build=binary --hookdir "$DIVISALIX_ROOT/packaging/pbuilder" \
-        "dist/divisalix_${version#*:}~deb${number}u1.dsc" >"$place/build.log" 2>&1 || {
+        --debbuildopts "--build=binary -v$(backport_changes_since)" --hookdir "$DIVISALIX_ROOT/packaging/pbuilder" \
+        "dist/$name.dsc" >"$place/build.log" 2>&1 || {
         tail -n 60 "$place/build.log" >&2
         fail "pbuilder could not build or lint the package for Debian $number (see its output above)."
     }
-    grep -F 'found no error and no warning' "$place/build.log"
+    grep -F 'found nothing at any level' "$place/build.log"
     "${sudo[@]}" rm -rf "$place"
 }
 
@@ -98,15 +80,15 @@ rm -rf dist
 mkdir dist
 git archive --format=tar --prefix="divisalix-$upstream/" HEAD | gzip -9n >"dist/divisalix-$upstream.tar.gz"
 cp "dist/divisalix-$upstream.tar.gz" "dist/divisalix_$upstream.orig.tar.gz"
-bash scripts/release-pieces.sh "$PWD/dist" source exe msi
+releases=($(printf '%s\n' "${!STABLE_RELEASES[@]}" | sort -n))
+bash scripts/release-pieces.sh "$PWD/dist" source "${releases[@]/#/backport-}" exe msi
 for number in "${releases[@]}"; do
-    stable_source "$number"
     build_in_root "$number" "$PWD/dist"
 done
 if $again; then
     for number in "${releases[@]}"; do
         build_in_root "$number" "$work/again" /srv/again
-        deb=divisalix_${version#*:}~deb${number}u1_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+        deb=divisalix_$(package_version "$number" | cut -d: -f2)_$(dpkg-architecture -qDEB_HOST_ARCH).deb
         diffoscope --text - --no-progress "dist/$deb" "$work/again/$deb" ||
             fail "the package for Debian $number came out different the second time (see above)."
         echo "same bytes: $deb"

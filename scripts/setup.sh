@@ -69,18 +69,58 @@ install_missing() {
     apt_quietly apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Changes the packaging in the source tree TREE into the package's backport
+# to a stable release, as Debian's backporters make one: only where the
+# stable release's tools need it. Debian 12's and 13's debhelper call 13
+# the highest compatibility level that is stable; Debian 12's dpkg takes
+# Rules-Requires-Root as "no" only when told, and their lintian wants
+# Priority named. A backport's debian/ differs from the .orig's, and its
+# previous changelog entry is the main package's, so the two lintian
+# overrides that say otherwise go: backport_packaging TREE
+backport_packaging() {
+    sed -i -e 's/debhelper-compat (= 14)/debhelper-compat (= 13)/' \
+        -e 's/^Section: .*/&\nPriority: optional/' \
+        -e 's/^Standards-Version: .*/&\nRules-Requires-Root: no/' "$1/debian/control"
+    local overrides=$1/debian/source/lintian-overrides
+    awk 'BEGIN { RS = ""; ORS = "\n\n" } !/no-debian-changes|odd-historical-debian-changelog-version/' \
+        "$overrides" >"$overrides.new"
+    mv "$overrides.new" "$overrides"
+}
+
+# The version whose changes a backport's .changes starts after
+# (dpkg-buildpackage -v): the entry before the main one, the last package
+# that the stable releases had (1.0.0, built for each as 1.0.0+deb12 and
+# 1.0.0+deb13), so that the record tells what their users get that is new.
+backport_changes_since() {
+    dpkg-parsechangelog -l "$DIVISALIX_ROOT/debian/changelog" -o 1 -c 1 -S Version
+}
+
 # Installs what debian/control names to build the Debian package with, where
 # dpkg-checkbuilddeps finds it missing; with -P PROFILE (nocheck: not what
-# only the build's tests need), what that build profile leaves:
+# only the build's tests need), what that build profile leaves. This tree's
+# own, unless another's is named, is read as its backport on a stable
+# release (backport_packaging):
 #   install_build_dependencies [-P PROFILE] [SOURCE_TREE]
 install_build_dependencies() {
-    local profiles=()
+    local profiles=() tree=$DIVISALIX_ROOT
     [ "${1:-}" != -P ] || { profiles=(-P "$2"); shift 2; }
-    local tree=${1:-$DIVISALIX_ROOT}
-    (cd "$tree" && dpkg-checkbuilddeps "${profiles[@]}" 2>/dev/null) && return 0
-    echo "Installing what debian/control names to build the package with"
-    apt_quietly apt-get update -qq
-    apt_quietly apt-get build-dep -y -qq --no-install-recommends "${profiles[@]}" "$tree"
+    if [ -n "${1:-}" ]; then
+        tree=$1
+    elif [ -n "${STABLE_RELEASES[${release_number:-none}]:-}" ]; then
+        tree=$(mktemp -d)
+        mkdir -p "$tree/debian/source"
+        cp "$DIVISALIX_ROOT/debian/control" "$tree/debian/"
+        cp "$DIVISALIX_ROOT/debian/source/lintian-overrides" "$tree/debian/source/"
+        backport_packaging "$tree"
+    fi
+    local status=0
+    if ! (cd "$tree" && dpkg-checkbuilddeps "${profiles[@]}" 2>/dev/null); then
+        echo "Installing what debian/control names to build the package with"
+        apt_quietly apt-get update -qq
+        apt_quietly apt-get build-dep -y -qq --no-install-recommends "${profiles[@]}" "$tree" || status=$?
+    fi
+    [ "$tree" = "${1:-$DIVISALIX_ROOT}" ] || rm -rf "$tree"
+    return $status
 }
 
 # What the named tests of debian/tests/control depend on, besides the
@@ -134,6 +174,20 @@ install_test_dependencies() {
 release_number=$(. /etc/os-release && echo "${VERSION_ID:-}")
 release_name=$(. /etc/os-release && echo "${VERSION_CODENAME:-${VERSION_ID:-unknown}}")
 release_shown="Debian ${release_number:-$release_name}"
+# The stable releases that a release's packages are made for, as backports
+# of the main package (scripts/release-pieces.sh), by number and code name.
+declare -A STABLE_RELEASES=([12]=bookworm [13]=trixie)
+
+# The version of the package built for Debian NUMBER: on a stable release,
+# the main package's backport, whose changelog entry dch numbers
+# 1:1.0.0-1~bpo12+1; else, or without NUMBER, the main package's:
+#   package_version [NUMBER]
+package_version() {
+    local version
+    version=$(dpkg-parsechangelog -l "$DIVISALIX_ROOT/debian/changelog" -S Version)
+    [ -z "${STABLE_RELEASES[${1:-none}]:-}" ] || version+="~bpo$1+1"
+    echo "$version"
+}
 
 # The named packages that are not installed and that this machine's release
 # has none of (apt-cache policy shows no candidate once the package lists
@@ -178,10 +232,12 @@ TEST_PACKAGES=(googletest desktop-file-utils appstream file lintian diffoscope-m
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine64
                        imagemagick xvfb wixl python3 libx11-6)
 # The pieces of a release: the Debian package, made by Debian's tools
-# (dpkg-dev, with what debian/control names to build it), and the Windows
-# program and its installer cross-built, their pictures made by ImageMagick.
-RELEASE_PACKAGES=(dpkg-dev build-essential g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-                  imagemagick python3 wixl)
+# (dpkg-dev, with what debian/control names to build it; dch, from
+# devscripts, for a backport's changelog entry, dated by faketime), and the
+# Windows program and its installer cross-built, their pictures made by
+# ImageMagick.
+RELEASE_PACKAGES=(dpkg-dev build-essential devscripts libdistro-info-perl faketime
+                  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev imagemagick python3 wixl)
 # A release's package for each Debian release is built in a clean root of
 # that release, which pbuilder makes with debootstrap.
 ROOT_PACKAGES=(pbuilder debootstrap)

@@ -18,9 +18,10 @@ trap 'rm -rf "$work"' EXIT
 # release_number: this machine's release's, empty on testing and unstable.
 source "$source_dir/scripts/setup.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# The package's version is debian/changelog's, the file's name without the
-# epoch; beside it, the .buildinfo and .changes that record its build.
-version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+# The package's version is this release's (on a stable release the main
+# package's backport), the file's name without the epoch; beside it, the
+# .buildinfo and .changes that record its build.
+version=$(package_version "$release_number")
 deb=$dist/divisalix_${version#*:}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 [ -f "$deb" ] || fail "no package $(basename "$deb") for $release_shown in $dist: $(ls "$dist")"
 for record in buildinfo changes; do
@@ -28,7 +29,7 @@ for record in buildinfo changes; do
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
 grep -qx "Version: $version" "${deb%.deb}.buildinfo" || fail "the .buildinfo does not name the version $version"
-dsc=$(ls "$dist"/divisalix_*.dsc)
+dsc=$dist/divisalix_${version#*:}.dsc
 dpkg-deb -x "$deb" "$work/root"
 dpkg-deb -e "$deb" "$work/control"
 id=org.divisalix.Divisalix
@@ -78,10 +79,12 @@ fi
 desktop-file-validate "$work/root/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$work/root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 
-# Debian's own checker, which also reads the manual pages through groff:
-# any error or warning, in the package or in its source, fails.
-for package in "$deb" "$dsc"; do
-    if ! findings=$(lintian --fail-on error,warning "$package" 2>&1); then
+# Debian's own checker, which also reads the manual pages through groff, at
+# every level it has: anything it finds in the package, its source or the
+# record of its build that the overrides do not explain fails.
+for package in "$dsc" "${deb%.deb}.changes"; do
+    if ! findings=$(lintian --display-info --display-experimental --pedantic \
+        --fail-on error,warning,info,pedantic,experimental "$package" 2>&1); then
         fail "lintian on $(basename "$package"): $findings"
     fi
 done
