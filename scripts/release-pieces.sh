@@ -32,8 +32,7 @@ pieces=("$@")
 [ ${#pieces[@]} -gt 0 ] || pieces=(source deb exe msi)
 wanted() { [[ " ${pieces[*]} " == *" $1 "* ]]; }
 
-install_missing "${BUILD_PACKAGES[@]}" "${RELEASE_PACKAGES[@]}"
-install_build_dependencies -P nocheck
+install_missing "${PACKAGING_PACKAGES[@]}"
 cd "$DIVISALIX_ROOT"
 mkdir -p "$dist"
 dist=$(cd "$dist" && pwd)
@@ -108,6 +107,8 @@ if wanted deb; then
 fi
 
 if wanted exe || wanted msi; then
+    install_missing "${WINDOWS_RELEASE_PACKAGES[@]}"
+    install_build_dependencies -P nocheck
     # Qt's resource compiler stamps each file it packs with its modification
     # time, which a fresh clone sets to the time of cloning.
     export SOURCE_DATE_EPOCH=$source_date_epoch QT_RCC_SOURCE_DATE_OVERRIDE=$source_date_epoch

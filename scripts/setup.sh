@@ -231,13 +231,15 @@ TEST_PACKAGES=(googletest desktop-file-utils appstream file lintian diffoscope-m
 # Wine rings for the warning sound.
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev wine64
                        imagemagick xvfb wixl python3 libx11-6)
-# The pieces of a release: the Debian package, made by Debian's tools
-# (dpkg-dev, with what debian/control names to build it; dch, from
+# The pieces of a release: the Debian packages, made by Debian's tools
+# (dpkg-dev, with what debian/control names to build them; dch, from
 # devscripts, for a backport's changelog entry, dated by faketime), and the
 # Windows program and its installer cross-built, their pictures made by
 # ImageMagick.
-RELEASE_PACKAGES=(dpkg-dev build-essential devscripts libdistro-info-perl faketime
-                  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev imagemagick python3 wixl)
+PACKAGING_PACKAGES=(dpkg-dev build-essential devscripts libdistro-info-perl faketime)
+WINDOWS_RELEASE_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev imagemagick
+                          python3 wixl)
+RELEASE_PACKAGES=("${PACKAGING_PACKAGES[@]}" "${WINDOWS_RELEASE_PACKAGES[@]}")
 # A release's package for each Debian release is built in a clean root of
 # that release, which pbuilder makes with debootstrap.
 ROOT_PACKAGES=(pbuilder debootstrap)
