@@ -30,6 +30,15 @@ done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
 grep -qx "Version: $version" "${deb%.deb}.buildinfo" || fail "the .buildinfo does not name the version $version"
 dsc=$dist/divisalix_${version#*:}.dsc
+# Upgrades take the packages in order: those released before, then Debian
+# 12's backport, Debian 13's and the main package.
+order=(1.0.0+deb12 1.0.0+deb13)
+for number in $(printf '%s\n' "${!STABLE_RELEASES[@]}" | sort -n); do order+=("$(package_version "$number")"); done
+order+=("$(package_version)")
+for ((i = 1; i < ${#order[@]}; i++)); do
+    dpkg --compare-versions "${order[i - 1]}" lt "${order[i]}" ||
+        fail "version ${order[i]} does not sort above ${order[i - 1]}, so an upgrade would not take it"
+done
 dpkg-deb -x "$deb" "$work/root"
 dpkg-deb -e "$deb" "$work/control"
 id=org.divisalix.Divisalix
