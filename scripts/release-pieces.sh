@@ -70,7 +70,9 @@ fi
 # its packaging backported (backport_packaging), with a changelog entry of
 # its own, 1:1.0.0-1~bpo12+1 for 1:1.0.0-1 on Debian 12, which sorts below
 # the next release's and the main one. The entry is dated a second after
-# the main one, so that the same commit makes the same entry.
+# the main one, so that the same commit makes the same entry: faketime
+# holds the clock there (-f), as a clock that ran on from that second gave
+# a later date to an entry that dch wrote on a busy machine.
 for number in ${backports[@]+"${backports[@]}"}; do
     tree=$work/backport-$number
     dpkg-source --extract "$dist/$name.dsc" "$tree" >"$work/extract.log" 2>&1 || {
@@ -80,7 +82,7 @@ for number in ${backports[@]+"${backports[@]}"}; do
     backport_packaging "$tree"
     when=$(date -u -d "@$(($(dpkg-parsechangelog -l "$tree/debian/changelog" -S Timestamp) + 1))" '+%F %T')
     codename=${STABLE_RELEASES[$number]}
-    (cd "$tree" && TZ=UTC faketime "$when" dch --no-conf --controlmaint --local "~bpo$number+" \
+    (cd "$tree" && TZ=UTC faketime -f "$when" dch --no-conf --controlmaint --local "~bpo$number+" \
         --distribution "$codename-backports" \
         "Rebuild for $codename-backports: debhelper compatibility level 13, Priority and Rules-Requires-Root named.")
     (cd "$dist" && env -u SOURCE_DATE_EPOCH dpkg-source --build "$tree" >/dev/null) ||

@@ -51,6 +51,16 @@ for file in usr/bin/divisalix etc/divisalix/hklm.reg \
 done
 [ -x "$work/root/usr/bin/divisalix" ] || fail "the program is not executable"
 
+# A backport's changelog entry is dated a second after the main one's,
+# however long its making took, so that the same commit makes it alike.
+if [ "$version" != "$(package_version)" ]; then
+    zcat "$work/root/usr/share/doc/divisalix/changelog.Debian.gz" >"$work/changelog"
+    entry=$(dpkg-parsechangelog -l "$work/changelog" -S Timestamp)
+    main=$(dpkg-parsechangelog -l "$work/changelog" -o 1 -c 1 -S Timestamp)
+    [ "$entry" -eq $((main + 1)) ] ||
+        fail "the backport's changelog entry is dated $((entry - main)) s after the main one's, not 1 s: $(head -n 8 "$work/changelog")"
+fi
+
 # The registry file is the administrator's: kept across upgrades. It names
 # the release's own system-information program (registry/SysinfoProgram.cmake),
 # which the package recommends, whatever the building machine had installed.
