@@ -31,7 +31,7 @@ upstream=${version#*:}
 upstream=${upstream%-*}
 # This release's source package: on a stable release, the main one's
 # backport, made and compared beside it.
-own=divisalix_$(package_version "$release_number" | cut -d: -f2)
+own=$(package_stem "$release_number")
 sources=(source)
 [ "$own" = "$name" ] || sources+=("backport-$release_number")
 [ -n "$here" ] || here=$work/here

@@ -47,10 +47,10 @@ upstream=${upstream%-*}
 
 # The source package that this machine's release builds, and the backports
 # to make.
-here=divisalix_$(package_version "$release_number" | cut -d: -f2)
+here=$(package_stem "$release_number")
 backports=()
 for number in "${!STABLE_RELEASES[@]}"; do
-    backport=divisalix_$(package_version "$number" | cut -d: -f2)
+    backport=$(package_stem "$number")
     { wanted "backport-$number" || { wanted deb && [ "$here" = "$backport" ]; }; } &&
         [ ! -f "$dist/$backport.dsc" ] && backports+=("$number")
 done

@@ -51,7 +51,7 @@ security=$(debian_archive Debian-Security)
 # with its .buildinfo and .changes; its hook runs the root's lintian.
 build_in_root() {
     local number=$1 result=$2 codename=${STABLE_RELEASES[$1]} place name
-    name=divisalix_$(package_version "$number" | cut -d: -f2)
+    name=$(package_stem "$number")
     place=$(mktemp -d "$work/root-$codename.XXXXXX")
     local options=(--basetgz "$place/base.tgz" --buildplace "$place" --aptcache "" --distribution "$codename"
         --mirror "$mirror")
@@ -88,7 +88,7 @@ done
 if $again; then
     for number in "${releases[@]}"; do
         build_in_root "$number" "$work/again" /srv/again
-        deb=divisalix_$(package_version "$number" | cut -d: -f2)_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+        deb=$(package_stem "$number")_$(dpkg-architecture -qDEB_HOST_ARCH).deb
         diffoscope --text - --no-progress "dist/$deb" "$work/again/$deb" ||
             fail "the package for Debian $number came out different the second time (see above)."
         echo "same bytes: $deb"

@@ -82,6 +82,7 @@ backport_packaging() {
         -e 's/^Section: .*/&\nPriority: optional/' \
         -e 's/^Standards-Version: .*/&\nRules-Requires-Root: no/' "$1/debian/control"
     local overrides=$1/debian/source/lintian-overrides
+    [ -f "$overrides" ] || return 0
     awk 'BEGIN { RS = ""; ORS = "\n\n" } !/no-debian-changes|odd-historical-debian-changelog-version/' \
         "$overrides" >"$overrides.new"
     mv "$overrides.new" "$overrides"
@@ -108,9 +109,8 @@ install_build_dependencies() {
         tree=$1
     elif [ -n "${STABLE_RELEASES[${release_number:-none}]:-}" ]; then
         tree=$(mktemp -d)
-        mkdir -p "$tree/debian/source"
+        mkdir "$tree/debian"
         cp "$DIVISALIX_ROOT/debian/control" "$tree/debian/"
-        cp "$DIVISALIX_ROOT/debian/source/lintian-overrides" "$tree/debian/source/"
         backport_packaging "$tree"
     fi
     local status=0
@@ -187,6 +187,15 @@ package_version() {
     version=$(dpkg-parsechangelog -l "$DIVISALIX_ROOT/debian/changelog" -S Version)
     [ -z "${STABLE_RELEASES[${1:-none}]:-}" ] || version+="~bpo$1+1"
     echo "$version"
+}
+
+# What the names of that package's files start with: the source's name and
+# the version without its epoch, divisalix_1.0.0-1~bpo12+1 (.dsc, _amd64.deb):
+#   package_stem [NUMBER]
+package_stem() {
+    local version
+    version=$(package_version "$@")
+    echo "divisalix_${version#*:}"
 }
 
 # The named packages that are not installed and that this machine's release

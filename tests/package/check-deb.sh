@@ -22,14 +22,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # package's backport), the file's name without the epoch; beside it, the
 # .buildinfo and .changes that record its build.
 version=$(package_version "$release_number")
-deb=$dist/divisalix_${version#*:}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
+stem=$(package_stem "$release_number")
+deb=$dist/${stem}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 [ -f "$deb" ] || fail "no package $(basename "$deb") for $release_shown in $dist: $(ls "$dist")"
 for record in buildinfo changes; do
     [ -f "${deb%.deb}.$record" ] || fail "no $(basename "${deb%.deb}.$record") beside the package in $dist: $(ls "$dist")"
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
 grep -qx "Version: $version" "${deb%.deb}.buildinfo" || fail "the .buildinfo does not name the version $version"
-dsc=$dist/divisalix_${version#*:}.dsc
+dsc=$dist/$stem.dsc
 # Upgrades take the packages in order: those released before, then Debian
 # 12's backport, Debian 13's and the main package.
 order=(1.0.0+deb12 1.0.0+deb13)
